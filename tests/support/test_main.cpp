@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/core_types.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  zad::register_core_types();
+  return RUN_ALL_TESTS();
+}
