@@ -92,7 +92,9 @@ InputMap::Action read_action(const std::string& name, const Json& body, const Re
       report(at + ": expected one of {\"key\": name}, {\"mouse\": button}, {\"touch\": true}");
       continue;
     }
-    const auto& [kind, value] = *entry.items().begin();
+    auto only = entry.begin();
+    const std::string& kind = only.key();
+    const Json& value = only.value();
     InputBinding binding;
     if (kind == "key") {
       int code = value.is_string() ? key_from_name(value.get<std::string>()) : 0;

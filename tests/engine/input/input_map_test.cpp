@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/input/input_event.h"
 #include "engine/input/key_names.h"
+#include "support/log_capture.h"
 
 namespace zad {
 namespace {
@@ -21,33 +20,6 @@ constexpr int KEY_ESCAPE = 27;
 constexpr int KEY_RETURN = 13;
 constexpr int KEY_SPACE = 32;
 constexpr int KEY_A = 'a';
-
-// Collects the error lines logged while it lives, with the console quiet.
-class ErrorCapture {
-public:
-  ErrorCapture() : _console(log::console_enabled()) {
-    log::set_console_enabled(false);
-    _id = log::add_sink([this](log::Level level, std::string_view line) {
-      if (level != log::Level::Error) return;
-      std::lock_guard lock(_mutex);
-      _lines.emplace_back(line);
-    });
-  }
-  ~ErrorCapture() {
-    log::remove_sink(_id);
-    log::set_console_enabled(_console);
-  }
-  std::vector<std::string> lines() {
-    std::lock_guard lock(_mutex);
-    return _lines;
-  }
-
-private:
-  bool _console;
-  int _id = 0;
-  std::mutex _mutex;
-  std::vector<std::string> _lines;
-};
 
 std::unique_ptr<InputEvent> key(int code, bool pressed = true, bool echo = false) {
   auto e = std::make_unique<InputEventKey>();
@@ -81,7 +53,7 @@ std::unique_ptr<InputEvent> action(const std::string& name, bool pressed = true)
 using Names = std::vector<std::string>;
 
 TEST(InputMapLoad, ReadsActionsInFileOrderAndAllowsComments) {
-  ErrorCapture errors;
+  testing::LogCapture errors;
   InputMap map;
   const char* text = R"({
     // Line comments and block comments are both fine.
@@ -93,7 +65,7 @@ TEST(InputMapLoad, ReadsActionsInFileOrderAndAllowsComments) {
     }
   })";
   EXPECT_TRUE(map.load_json(text, "order.json"));
-  EXPECT_TRUE(errors.lines().empty());
+  EXPECT_TRUE(errors.lines.empty());
   EXPECT_EQ(map.actions(), (Names{"zeta", "alpha", "middle"}));
   EXPECT_DOUBLE_EQ(map.action_deadzone("zeta"), 0.25);
   EXPECT_DOUBLE_EQ(map.action_deadzone("alpha"), InputMap::DEFAULT_DEADZONE);
@@ -105,28 +77,26 @@ TEST(InputMapLoad, ReadsActionsInFileOrderAndAllowsComments) {
 }
 
 TEST(InputMapLoad, UnknownKeyNameLogsOneLineAndTheRestLoads) {
-  ErrorCapture errors;
+  testing::LogCapture errors;
   InputMap map;
   const char* text = R"({ "actions": {
       "pause": { "events": [ {"key": "Escpae"}, {"mouse": "right"} ] },
       "help": { "events": [ {"key": "F1"} ] } } })";
   EXPECT_FALSE(map.load_json(text, "typo.json"));
-  auto lines = errors.lines();
+  auto lines = errors.lines;
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("typo.json"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find("Escpae"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find("pause"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0], "ERROR: input map typo.json: action \"pause\", event 1: unknown key name \"Escpae\"");
   EXPECT_EQ(map.actions(), (Names{"pause", "help"}));
   EXPECT_EQ(map.action_events("pause"), (std::vector<InputBinding>{InputBinding::mouse(MouseButton::Right)}));
   EXPECT_EQ(map.action_events("help").size(), 1u);
 }
 
 TEST(InputMapLoad, MalformedJsonLogsWhereAndKeepsTheMap) {
-  ErrorCapture errors;
+  testing::LogCapture errors;
   InputMap map;
   map.add_action("kept");
   EXPECT_FALSE(map.load_json("{ \"actions\": { \"pause\": { \"events\": [ {\"key\": \"Escape\"} ] }\n", "broken.json"));
-  auto lines = errors.lines();
+  auto lines = errors.lines;
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("broken.json"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("malformed JSON"), std::string::npos) << lines[0];
@@ -158,19 +128,19 @@ TEST(InputMapLoad, EachMistakeGivesOneErrorAndSkipsOnlyItself) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    ErrorCapture errors;
+    testing::LogCapture errors;
     InputMap map;
     EXPECT_FALSE(map.load_json(c.text, "case.json"));
-    auto lines = errors.lines();
+    auto lines = errors.lines;
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("input map case.json: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("ERROR: input map case.json: ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(c.expected_in_error), std::string::npos) << lines[0];
     EXPECT_EQ(map.actions(), c.expected_actions);
   }
 }
 
 TEST(InputMapLoad, LaterFileReplacesActionsInPlaceAndAppendsNewOnes) {
-  ErrorCapture errors;
+  testing::LogCapture errors;
   InputMap map;
   ASSERT_TRUE(map.load_json(R"({"actions": {"pause": {"events": [{"key": "Escape"}]}, "help": {}}})", "base"));
   ASSERT_TRUE(map.load_json(R"({"actions": {"extra": {}, "pause": {"events": [{"key": "P"}]}}})", "user"));
@@ -179,10 +149,10 @@ TEST(InputMapLoad, LaterFileReplacesActionsInPlaceAndAppendsNewOnes) {
 }
 
 TEST(InputMapLoad, MissingFileLogsItsPath) {
-  ErrorCapture errors;
+  testing::LogCapture errors;
   InputMap map;
   EXPECT_FALSE(map.load_file("/nonexistent/input_map.json"));
-  auto lines = errors.lines();
+  auto lines = errors.lines;
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("/nonexistent/input_map.json"), std::string::npos);
 }
@@ -192,10 +162,10 @@ TEST(InputMapLoad, MissingFileLogsItsPath) {
 TEST(InputMapDefaults, ContentMapLoadsCleanlyWithTheExpectedBindings) {
   std::filesystem::path path =
       std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content" / "input_map.json";
-  ErrorCapture errors;
+  testing::LogCapture errors;
   InputMap map;
   ASSERT_TRUE(map.load_file(path.string()));
-  EXPECT_TRUE(errors.lines().empty());
+  EXPECT_TRUE(errors.lines.empty());
 
   struct Case {
     std::unique_ptr<InputEvent> event;
@@ -269,7 +239,7 @@ TEST(InputMapMatch, EventsMatchTheirBindingsOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event->describe());
     EXPECT_EQ(map.actions_for(*c.event), c.actions);
-    for (const std::string& name : {"pause", "poke", "scroll", "not_in_map"}) {
+    for (const char* name : {"pause", "poke", "scroll", "not_in_map"}) {
       bool expected = std::find(c.actions.begin(), c.actions.end(), name) != c.actions.end();
       EXPECT_EQ(map.event_matches(*c.event, name), expected) << name;
     }
