@@ -47,6 +47,7 @@ SceneTree::~SceneTree() {
   _tweens.clear();
   _timers.clear();
   _calls.flush();
+  _extensions.clear();
   _input_state.set_event_sink(nullptr);
   if (g_current_tree == this) g_current_tree = _previous_current;
 }

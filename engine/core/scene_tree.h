@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/call_queue.h"
@@ -93,6 +95,16 @@ public:
   void wait_frames(std::shared_ptr<CoroutineFrame> frame, int frames, Node* owner, ProcessMode mode);
   size_t frame_waiter_count() const { return _frame_waiters.size(); }
 
+  // --- extensions ---
+  // Per-tree state that upper engine modules attach (the viewport, the physics space, the UI
+  // root); created on first use, destroyed after the nodes when the tree goes.
+  template <class T>
+  T& extension() {
+    auto& slot = _extensions[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
   // --- quitting ---
   void quit(int exit_code = 0);
   bool quit_requested() const { return _quit_requested; }
@@ -147,6 +159,7 @@ private:
   std::vector<Weak<Node>> _process_list;
   std::function<void()> _render;
 
+  std::unordered_map<std::type_index, std::shared_ptr<void>> _extensions;
   SceneTree* _previous_current = nullptr;
   uint64_t _frame = 0;
   double _delta = 0.0;

@@ -69,6 +69,10 @@ struct TaskState {
   std::vector<std::shared_ptr<CoroutineFrame>> waiters;
 };
 
+// An Object type whose definition is complete (a lambda's own closure type is not, inside its body).
+template <class T>
+concept CompleteObject = requires { sizeof(T); } && std::derived_from<T, Object>;
+
 class Task {
 public:
   struct promise_type {
@@ -81,12 +85,13 @@ public:
     promise_type() = default;
     // Member coroutines receive *this first: bind to it.
     template <class Self, class... A>
-      requires std::derived_from<std::remove_cvref_t<Self>, Object>
+      requires CompleteObject<std::remove_cvref_t<Self>>
     explicit promise_type(Self& self, A&&...) {
       bind(&self);
     }
+    // A free coroutine whose first parameter is an object binds to that object.
     template <class Self, class... A>
-      requires std::derived_from<std::remove_cvref_t<Self>, Object>
+      requires CompleteObject<std::remove_cvref_t<Self>>
     explicit promise_type(Self* self, A&&...) {
       bind(self);
     }

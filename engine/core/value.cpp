@@ -13,7 +13,9 @@ constexpr size_t kIndexThreshold = 16;  // dicts smaller than this are scanned l
 constexpr uint32_t kEmptySlot = std::numeric_limits<uint32_t>::max();
 constexpr int kMaxDepth = 256;
 
-size_t hash_key(std::string_view key) { return std::hash<std::string_view>{}(key); }
+size_t hash_key(std::string_view key) {
+  return std::hash<std::string_view>{}(key);
+}
 
 const ValueList& empty_list() {
   static const ValueList empty;
@@ -29,13 +31,20 @@ const ValueDict& empty_dict() {
 
 const char* value_type_name(ValueType type) {
   switch (type) {
-    case ValueType::Null: return "null";
-    case ValueType::Bool: return "bool";
-    case ValueType::Int: return "int";
-    case ValueType::Real: return "real";
-    case ValueType::Text: return "text";
-    case ValueType::List: return "list";
-    case ValueType::Dict: return "dict";
+    case ValueType::Null:
+      return "null";
+    case ValueType::Bool:
+      return "bool";
+    case ValueType::Int:
+      return "int";
+    case ValueType::Real:
+      return "real";
+    case ValueType::Text:
+      return "text";
+    case ValueType::List:
+      return "list";
+    case ValueType::Dict:
+      return "dict";
   }
   return "unknown";
 }
@@ -69,6 +78,27 @@ void ValueDict::index_insert(size_t pos) {
   _slots[i] = static_cast<uint32_t>(pos);
 }
 
+// Removes entry pos from the index while _entries still holds it: backward-shift deletion (no
+// tombstones), then every later position moves down by one to match the vector erase.
+void ValueDict::index_erase(size_t pos) {
+  const size_t mask = _slots.size() - 1;
+  size_t hole = hash_key(_entries[pos].first) & mask;
+  while (_slots[hole] != pos) hole = (hole + 1) & mask;
+  for (size_t j = (hole + 1) & mask; _slots[j] != kEmptySlot; j = (j + 1) & mask) {
+    const size_t home = hash_key(_entries[_slots[j]].first) & mask;
+    // The entry at j may fill the hole unless its home lies cyclically in (hole, j].
+    const bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+    if (!stays) {
+      _slots[hole] = _slots[j];
+      hole = j;
+    }
+  }
+  _slots[hole] = kEmptySlot;
+  if (pos + 1 == _entries.size()) return;  // the last entry: no position moves
+  for (uint32_t& slot : _slots)
+    if (slot != kEmptySlot && slot > pos) --slot;
+}
+
 void ValueDict::rebuild_index() {
   if (_entries.size() < kIndexThreshold) {
     _slots.clear();
@@ -88,7 +118,9 @@ void ValueDict::appended() {
     index_insert(_entries.size() - 1);
 }
 
-bool ValueDict::has(std::string_view key) const { return position(key) != npos; }
+bool ValueDict::has(std::string_view key) const {
+  return position(key) != npos;
+}
 
 const Value* ValueDict::find(std::string_view key) const {
   const size_t pos = position(key);
@@ -131,8 +163,9 @@ Value& ValueDict::operator[](std::string_view key) {
 bool ValueDict::erase(std::string_view key) {
   const size_t pos = position(key);
   if (pos == npos) return false;
+  if (!_slots.empty()) index_erase(pos);
   _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(pos));
-  if (!_slots.empty()) rebuild_index();  // positions after pos moved down
+  if (!_slots.empty() && _entries.size() < kIndexThreshold / 2) _slots.clear();
   return true;
 }
 
@@ -141,8 +174,12 @@ void ValueDict::clear() {
   _slots.clear();
 }
 
-size_t ValueDict::size() const { return _entries.size(); }
-bool ValueDict::empty() const { return _entries.empty(); }
+size_t ValueDict::size() const {
+  return _entries.size();
+}
+bool ValueDict::empty() const {
+  return _entries.empty();
+}
 
 std::vector<std::string> ValueDict::keys() const {
   std::vector<std::string> out;
@@ -151,114 +188,142 @@ std::vector<std::string> ValueDict::keys() const {
   return out;
 }
 
-std::vector<ValueDict::Entry>::const_iterator ValueDict::begin() const { return _entries.begin(); }
-std::vector<ValueDict::Entry>::const_iterator ValueDict::end() const { return _entries.end(); }
-std::vector<ValueDict::Entry>::iterator ValueDict::begin() { return _entries.begin(); }
-std::vector<ValueDict::Entry>::iterator ValueDict::end() { return _entries.end(); }
+std::vector<ValueDict::Entry>::const_iterator ValueDict::begin() const {
+  return _entries.begin();
+}
+std::vector<ValueDict::Entry>::const_iterator ValueDict::end() const {
+  return _entries.end();
+}
+std::vector<ValueDict::Entry>::iterator ValueDict::begin() {
+  return _entries.begin();
+}
+std::vector<ValueDict::Entry>::iterator ValueDict::end() {
+  return _entries.end();
+}
 
-bool ValueDict::operator==(const ValueDict& other) const { return _entries == other._entries; }
+bool ValueDict::operator==(const ValueDict& other) const {
+  return _entries == other._entries;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Value: construction and access
 
 Value::Value() = default;
 Value::Value(std::nullptr_t) {}
-Value::Value(bool v) : _v(std::in_place_index<1>, v) {}
-Value::Value(int v) : _v(std::in_place_index<2>, int64_t{v}) {}
-Value::Value(unsigned v) : _v(std::in_place_index<2>, int64_t{v}) {}
-Value::Value(long v) : _v(std::in_place_index<2>, static_cast<int64_t>(v)) {}
-Value::Value(long long v) : _v(std::in_place_index<2>, static_cast<int64_t>(v)) {}
-Value::Value(unsigned long v) : _v(std::in_place_index<2>, static_cast<int64_t>(v)) {}
-Value::Value(unsigned long long v) : _v(std::in_place_index<2>, static_cast<int64_t>(v)) {}
-Value::Value(float v) : _v(std::in_place_index<3>, double{v}) {}
-Value::Value(double v) : _v(std::in_place_index<3>, v) {}
-Value::Value(const char* v)
-    : _v(std::in_place_index<4>, std::make_shared<const std::string>(v ? v : "")) {}
-Value::Value(std::string v) : _v(std::in_place_index<4>, std::make_shared<const std::string>(std::move(v))) {}
-Value::Value(std::string_view v) : _v(std::in_place_index<4>, std::make_shared<const std::string>(v)) {}
-Value::Value(ValueList v) : _v(std::in_place_index<5>, std::make_shared<ValueList>(std::move(v))) {}
-Value::Value(ValueDict v) : _v(std::in_place_index<6>, std::make_shared<ValueDict>(std::move(v))) {}
+Value::Value(bool v) : _type(ValueType::Bool), _scalar{.flag = v} {}
+Value::Value(int v) : _type(ValueType::Int), _scalar{.whole = v} {}
+Value::Value(unsigned v) : _type(ValueType::Int), _scalar{.whole = v} {}
+Value::Value(long v) : _type(ValueType::Int), _scalar{.whole = static_cast<int64_t>(v)} {}
+Value::Value(long long v) : _type(ValueType::Int), _scalar{.whole = static_cast<int64_t>(v)} {}
+Value::Value(unsigned long v) : _type(ValueType::Int), _scalar{.whole = static_cast<int64_t>(v)} {}
+Value::Value(unsigned long long v) : _type(ValueType::Int), _scalar{.whole = static_cast<int64_t>(v)} {}
+Value::Value(float v) : _type(ValueType::Real), _scalar{.real = v} {}
+Value::Value(double v) : _type(ValueType::Real), _scalar{.real = v} {}
+Value::Value(const char* v) : Value(std::string(v ? v : "")) {}
+Value::Value(std::string v) : _type(ValueType::Text), _ptr(std::make_shared<std::string>(std::move(v))) {}
+Value::Value(std::string_view v) : Value(std::string(v)) {}
+Value::Value(ValueList v) : _type(ValueType::List), _ptr(std::make_shared<ValueList>(std::move(v))) {}
+Value::Value(ValueDict v) : _type(ValueType::Dict), _ptr(std::make_shared<ValueDict>(std::move(v))) {}
 
-Value::Value(Value&& other) noexcept : _v(std::move(other._v)) { other._v.emplace<0>(); }
-
-Value& Value::operator=(const Value& other) {
-  Value copy(other);  // copy first: other may live inside the storage we are about to release
-  _v.swap(copy._v);
-  return *this;
+Value Value::list(std::initializer_list<Value> items) {
+  return Value(ValueList(items));
+}
+Value Value::dict(std::initializer_list<ValueDict::Entry> entries) {
+  return Value(ValueDict(entries));
 }
 
-Value& Value::operator=(Value&& other) noexcept {
-  Value taken(std::move(other));  // other is null now, even if it lives inside *this
-  _v.swap(taken._v);
-  return *this;  // the old content dies with `taken`
+ValueType Value::type() const {
+  return _type;
 }
-
-Value Value::list(std::initializer_list<Value> items) { return Value(ValueList(items)); }
-Value Value::dict(std::initializer_list<ValueDict::Entry> entries) { return Value(ValueDict(entries)); }
-
-ValueType Value::type() const { return static_cast<ValueType>(_v.index()); }
-bool Value::is_null() const { return type() == ValueType::Null; }
-bool Value::is_bool() const { return type() == ValueType::Bool; }
-bool Value::is_int() const { return type() == ValueType::Int; }
-bool Value::is_real() const { return type() == ValueType::Real; }
-bool Value::is_number() const { return is_int() || is_real(); }
-bool Value::is_text() const { return type() == ValueType::Text; }
-bool Value::is_list() const { return type() == ValueType::List; }
-bool Value::is_dict() const { return type() == ValueType::Dict; }
+bool Value::is_null() const {
+  return _type == ValueType::Null;
+}
+bool Value::is_bool() const {
+  return _type == ValueType::Bool;
+}
+bool Value::is_int() const {
+  return _type == ValueType::Int;
+}
+bool Value::is_real() const {
+  return _type == ValueType::Real;
+}
+bool Value::is_number() const {
+  return is_int() || is_real();
+}
+bool Value::is_text() const {
+  return _type == ValueType::Text;
+}
+bool Value::is_list() const {
+  return _type == ValueType::List;
+}
+bool Value::is_dict() const {
+  return _type == ValueType::Dict;
+}
 
 const ValueList& Value::as_list() const {
-  if (const ListPtr* p = std::get_if<ListPtr>(&_v)) return **p;
-  return empty_list();
+  return is_list() ? list_ref() : empty_list();
 }
-
 const ValueDict& Value::as_dict() const {
-  if (const DictPtr* p = std::get_if<DictPtr>(&_v)) return **p;
-  return empty_dict();
+  return is_dict() ? dict_ref() : empty_dict();
 }
 
 ValueList& Value::list_mut() {
-  ListPtr* p = std::get_if<ListPtr>(&_v);
-  if (!p) return *_v.emplace<ListPtr>(std::make_shared<ValueList>());
-  if (p->use_count() > 1) *p = std::make_shared<ValueList>(**p);  // items share their own storage
-  return **p;
+  if (!is_list()) {
+    *this = Value(ValueList());
+  } else if (_ptr.use_count() > 1) {
+    // Shared: clone this level. The items' own storage stays shared and is cloned in turn when
+    // written through their list_mut()/dict_mut().
+    _ptr = std::make_shared<ValueList>(list_ref());
+  }
+  return list_ref();
 }
 
 ValueDict& Value::dict_mut() {
-  DictPtr* p = std::get_if<DictPtr>(&_v);
-  if (!p) return *_v.emplace<DictPtr>(std::make_shared<ValueDict>());
-  if (p->use_count() > 1) *p = std::make_shared<ValueDict>(**p);
-  return **p;
+  if (!is_dict()) {
+    *this = Value(ValueDict());
+  } else if (_ptr.use_count() > 1) {
+    _ptr = std::make_shared<ValueDict>(dict_ref());
+  }
+  return dict_ref();
 }
 
 bool Value::truthy() const {
-  switch (type()) {
-    case ValueType::Null: return false;
-    case ValueType::Bool: return std::get<bool>(_v);
-    case ValueType::Int: return std::get<int64_t>(_v) != 0;
-    case ValueType::Real: return std::get<double>(_v) != 0.0;
-    case ValueType::Text: return !std::get<TextPtr>(_v)->empty();
-    case ValueType::List: return !std::get<ListPtr>(_v)->empty();
-    case ValueType::Dict: return !std::get<DictPtr>(_v)->empty();
+  switch (_type) {
+    case ValueType::Null:
+      return false;
+    case ValueType::Bool:
+      return _scalar.flag;
+    case ValueType::Int:
+      return _scalar.whole != 0;
+    case ValueType::Real:
+      return _scalar.real != 0.0;
+    case ValueType::Text:
+      return !text_ref().empty();
+    case ValueType::List:
+      return !list_ref().empty();
+    case ValueType::Dict:
+      return !dict_ref().empty();
   }
   return false;
 }
 
 Value Value::deep_copy() const {
-  switch (type()) {
-    case ValueType::Text: return Value(*std::get<TextPtr>(_v));
+  switch (_type) {
+    case ValueType::Text:
+      return Value(text_ref());
     case ValueType::List: {
-      const ValueList& src = *std::get<ListPtr>(_v);
       ValueList out;
-      out.reserve(src.size());
-      for (const Value& v : src) out.push_back(v.deep_copy());
+      out.reserve(list_ref().size());
+      for (const Value& v : list_ref()) out.push_back(v.deep_copy());
       return Value(std::move(out));
     }
     case ValueType::Dict: {
-      ValueDict out = *std::get<DictPtr>(_v);  // keys and index copied; values shared for now
+      ValueDict out = dict_ref();  // keys and index copied; values still shared here
       for (auto& entry : out) entry.second = entry.second.deep_copy();
       return Value(std::move(out));
     }
-    default: return *this;
+    default:
+      return *this;
   }
 }
 
@@ -277,27 +342,26 @@ bool int_equals_real(int64_t i, double r) {
 }  // namespace
 
 bool Value::operator==(const Value& other) const {
-  const ValueType a = type(), b = other.type();
-  if (a == ValueType::Int && b == ValueType::Real) return int_equals_real(std::get<int64_t>(_v), std::get<double>(other._v));
-  if (a == ValueType::Real && b == ValueType::Int) return int_equals_real(std::get<int64_t>(other._v), std::get<double>(_v));
+  const ValueType a = _type, b = other._type;
+  if (a == ValueType::Int && b == ValueType::Real) return int_equals_real(_scalar.whole, other._scalar.real);
+  if (a == ValueType::Real && b == ValueType::Int) return int_equals_real(other._scalar.whole, _scalar.real);
   if (a != b) return false;
   switch (a) {
-    case ValueType::Null: return true;
-    case ValueType::Bool: return std::get<bool>(_v) == std::get<bool>(other._v);
-    case ValueType::Int: return std::get<int64_t>(_v) == std::get<int64_t>(other._v);
-    case ValueType::Real: return std::get<double>(_v) == std::get<double>(other._v);
-    case ValueType::Text: {
-      const TextPtr &x = std::get<TextPtr>(_v), &y = std::get<TextPtr>(other._v);
-      return x == y || *x == *y;
-    }
-    case ValueType::List: {
-      const ListPtr &x = std::get<ListPtr>(_v), &y = std::get<ListPtr>(other._v);
-      return x == y || *x == *y;
-    }
-    case ValueType::Dict: {
-      const DictPtr &x = std::get<DictPtr>(_v), &y = std::get<DictPtr>(other._v);
-      return x == y || *x == *y;
-    }
+    case ValueType::Null:
+      return true;
+    case ValueType::Bool:
+      return _scalar.flag == other._scalar.flag;
+    case ValueType::Int:
+      return _scalar.whole == other._scalar.whole;
+    case ValueType::Real:
+      return _scalar.real == other._scalar.real;
+    // Shared storage is equal without a look (even a list holding a nan equals its copy).
+    case ValueType::Text:
+      return _ptr == other._ptr || text_ref() == other.text_ref();
+    case ValueType::List:
+      return _ptr == other._ptr || list_ref() == other.list_ref();
+    case ValueType::Dict:
+      return _ptr == other._ptr || dict_ref() == other.dict_ref();
   }
   return false;
 }
@@ -313,11 +377,21 @@ void write_quoted(std::string& out, std::string_view text) {
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
       default:
         if (c < 0x20 || c == 0x7f) {
           out += "\\u00";
@@ -346,24 +420,32 @@ void write_real(std::string& out, double d) {
 }  // namespace
 
 void Value::write(std::string& out, bool quote_text) const {
-  switch (type()) {
-    case ValueType::Null: out += "null"; break;
-    case ValueType::Bool: out += std::get<bool>(_v) ? "true" : "false"; break;
+  switch (_type) {
+    case ValueType::Null:
+      out += "null";
+      break;
+    case ValueType::Bool:
+      out += _scalar.flag ? "true" : "false";
+      break;
     case ValueType::Int: {
       char buf[24];
-      const auto res = std::to_chars(buf, buf + sizeof buf, std::get<int64_t>(_v));
+      const auto res = std::to_chars(buf, buf + sizeof buf, _scalar.whole);
       out.append(buf, res.ptr);
       break;
     }
-    case ValueType::Real: write_real(out, std::get<double>(_v)); break;
+    case ValueType::Real:
+      write_real(out, _scalar.real);
+      break;
     case ValueType::Text:
-      if (quote_text) write_quoted(out, *std::get<TextPtr>(_v));
-      else out += *std::get<TextPtr>(_v);
+      if (quote_text)
+        write_quoted(out, text_ref());
+      else
+        out += text_ref();
       break;
     case ValueType::List: {
       out.push_back('[');
       bool first = true;
-      for (const Value& item : *std::get<ListPtr>(_v)) {
+      for (const Value& item : list_ref()) {
         if (!first) out += ", ";
         first = false;
         item.write(out, true);
@@ -374,7 +456,7 @@ void Value::write(std::string& out, bool quote_text) const {
     case ValueType::Dict: {
       out.push_back('{');
       bool first = true;
-      for (const auto& [key, item] : *std::get<DictPtr>(_v)) {
+      for (const auto& [key, item] : dict_ref()) {
         if (!first) out += ", ";
         first = false;
         write_quoted(out, key);
@@ -394,8 +476,7 @@ std::string Value::to_text(bool quote_top_level_text) const {
 }
 
 std::string Value::as_text() const {
-  if (const TextPtr* p = std::get_if<TextPtr>(&_v)) return **p;
-  return to_text(false);
+  return is_text() ? text_ref() : to_text(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -403,21 +484,21 @@ std::string Value::as_text() const {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 bool is_word_char(char c) {
   const auto u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || is_digit(c) || c == '_' || c == '.' ||
-         c == '/' || c == '-' || u >= 0x80;
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || is_digit(c) || c == '_' || c == '.' || c == '/' ||
+         c == '-' || u >= 0x80;
 }
 
 class Reader {
 public:
   explicit Reader(std::string_view s) : _s(s) {}
-
-  bool unterminated(const char* what, size_t start) {
-    return failed(_s.size(), std::string("unterminated ") + what + " (opened at offset " + std::to_string(start) + ")");
-  }
 
   std::optional<Value> read_document() {
     Value v;
@@ -460,6 +541,10 @@ private:
     return false;
   }
 
+  bool unterminated(const char* what, size_t start) {
+    return failed(_s.size(), std::string("unterminated ") + what + " (opened at offset " + std::to_string(start) + ")");
+  }
+
   bool at_end() const { return _pos >= _s.size(); }
   char peek(size_t ahead = 0) const { return _pos + ahead < _s.size() ? _s[_pos + ahead] : '\0'; }
   void skip_space() {
@@ -490,10 +575,14 @@ private:
     if (starts_number()) return read_number(out);
     if (is_word_char(c)) {
       const std::string_view word = read_word();
-      if (word == "null") out = Value();
-      else if (word == "true") out = Value(true);
-      else if (word == "false") out = Value(false);
-      else out = Value(word);
+      if (word == "null")
+        out = Value();
+      else if (word == "true")
+        out = Value(true);
+      else if (word == "false")
+        out = Value(false);
+      else
+        out = Value(word);
       return true;
     }
     return failed(_pos, "unexpected character");
@@ -587,12 +676,27 @@ private:
     if (at_end()) return failed(at, "unterminated escape");
     const char c = _s[_pos++];
     switch (c) {
-      case '"': case '\'': case '\\': case '/': out.push_back(c); return true;
-      case 'n': out.push_back('\n'); return true;
-      case 't': out.push_back('\t'); return true;
-      case 'r': out.push_back('\r'); return true;
-      case 'b': out.push_back('\b'); return true;
-      case 'f': out.push_back('\f'); return true;
+      case '"':
+      case '\'':
+      case '\\':
+      case '/':
+        out.push_back(c);
+        return true;
+      case 'n':
+        out.push_back('\n');
+        return true;
+      case 't':
+        out.push_back('\t');
+        return true;
+      case 'r':
+        out.push_back('\r');
+        return true;
+      case 'b':
+        out.push_back('\b');
+        return true;
+      case 'f':
+        out.push_back('\f');
+        return true;
       case 'u': {
         uint32_t code = 0;
         if (!read_hex4(code)) return false;
@@ -608,7 +712,8 @@ private:
         append_utf8(out, code);
         return true;
       }
-      default: return failed(at, "unknown escape");
+      default:
+        return failed(at, "unknown escape");
     }
   }
 
@@ -694,7 +799,9 @@ private:
 };
 
 // The number, true or false a text holds, if it holds one.
-std::optional<Value> text_scalar(const std::string& text) { return Reader(text).read_scalar(); }
+std::optional<Value> text_scalar(const std::string& text) {
+  return Reader(text).read_scalar();
+}
 
 int64_t real_to_int(double d, int64_t fallback) {
   constexpr double two63 = 9223372036854775808.0;
@@ -717,38 +824,50 @@ std::optional<Value> Value::parse(std::string_view text, std::string* error) {
 // Conversions
 
 bool Value::as_bool(bool fallback) const {
-  switch (type()) {
-    case ValueType::Bool: return std::get<bool>(_v);
-    case ValueType::Int: return std::get<int64_t>(_v) != 0;
-    case ValueType::Real: return std::get<double>(_v) != 0.0;
+  switch (_type) {
+    case ValueType::Bool:
+      return _scalar.flag;
+    case ValueType::Int:
+      return _scalar.whole != 0;
+    case ValueType::Real:
+      return _scalar.real != 0.0;
     case ValueType::Text:
-      if (auto v = text_scalar(*std::get<TextPtr>(_v))) return v->as_bool(fallback);
+      if (const std::optional<Value> v = text_scalar(text_ref())) return v->as_bool(fallback);
       return fallback;
-    default: return fallback;
+    default:
+      return fallback;
   }
 }
 
 int64_t Value::as_int(int64_t fallback) const {
-  switch (type()) {
-    case ValueType::Bool: return std::get<bool>(_v) ? 1 : 0;
-    case ValueType::Int: return std::get<int64_t>(_v);
-    case ValueType::Real: return real_to_int(std::get<double>(_v), fallback);
+  switch (_type) {
+    case ValueType::Bool:
+      return _scalar.flag ? 1 : 0;
+    case ValueType::Int:
+      return _scalar.whole;
+    case ValueType::Real:
+      return real_to_int(_scalar.real, fallback);
     case ValueType::Text:
-      if (auto v = text_scalar(*std::get<TextPtr>(_v))) return v->as_int(fallback);
+      if (const std::optional<Value> v = text_scalar(text_ref())) return v->as_int(fallback);
       return fallback;
-    default: return fallback;
+    default:
+      return fallback;
   }
 }
 
 double Value::as_real(double fallback) const {
-  switch (type()) {
-    case ValueType::Bool: return std::get<bool>(_v) ? 1.0 : 0.0;
-    case ValueType::Int: return static_cast<double>(std::get<int64_t>(_v));
-    case ValueType::Real: return std::get<double>(_v);
+  switch (_type) {
+    case ValueType::Bool:
+      return _scalar.flag ? 1.0 : 0.0;
+    case ValueType::Int:
+      return static_cast<double>(_scalar.whole);
+    case ValueType::Real:
+      return _scalar.real;
     case ValueType::Text:
-      if (auto v = text_scalar(*std::get<TextPtr>(_v))) return v->as_real(fallback);
+      if (const std::optional<Value> v = text_scalar(text_ref())) return v->as_real(fallback);
       return fallback;
-    default: return fallback;
+    default:
+      return fallback;
   }
 }
 

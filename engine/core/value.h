@@ -34,7 +34,8 @@
 // Copy-on-write caveat: a reference returned by list_mut()/dict_mut() (or reached through one) is
 // only valid until the Value is next copied, assigned or changed through another call; do not keep
 // it across a copy of the Value, or writes through it would show in the copy too. A moved-from
-// Value is null.
+// Value is null. Copies that share storage must stay on one thread; deep_copy() before handing a
+// value over.
 
 #include <cstdint>
 #include <initializer_list>
@@ -43,7 +44,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace zad {
@@ -56,7 +56,8 @@ const char* value_type_name(ValueType type);
 
 using ValueList = std::vector<Value>;
 
-// Insertion-ordered dictionary with text keys.
+// Insertion-ordered dictionary with text keys. Small dicts are scanned; from 16 entries up a hash
+// index of positions keeps lookups constant-time (it is kept up to date by set and erase).
 class ValueDict {
 public:
   using Entry = std::pair<std::string, Value>;
@@ -93,6 +94,7 @@ private:
   size_t position(std::string_view key) const;
   void rebuild_index();
   void index_insert(size_t pos);
+  void index_erase(size_t pos);
   void appended();
 
   std::vector<Entry> _entries;
@@ -177,13 +179,47 @@ public:
   static std::optional<Value> parse(std::string_view text, std::string* error = nullptr);
 
 private:
-  using TextPtr = std::shared_ptr<const std::string>;  // texts are immutable, so always shareable
-  using ListPtr = std::shared_ptr<ValueList>;
-  using DictPtr = std::shared_ptr<ValueDict>;
-  // The alternatives are in ValueType order, so type() is the index. Never holds a null pointer.
-  std::variant<std::monostate, bool, int64_t, double, TextPtr, ListPtr, DictPtr> _v;
+  union Scalar {
+    bool flag;
+    int64_t whole;
+    double real;
+  };
 
+  const std::string& text_ref() const { return *static_cast<const std::string*>(_ptr.get()); }
+  ValueList& list_ref() const { return *static_cast<ValueList*>(_ptr.get()); }
+  ValueDict& dict_ref() const { return *static_cast<ValueDict*>(_ptr.get()); }
   void write(std::string& out, bool quote_text) const;  // to_text into out
+
+  ValueType _type = ValueType::Null;
+  Scalar _scalar{.whole = 0};  // Bool, Int, Real
+  // Text: a std::string (never changed once made, so always shareable); List: a ValueList; Dict: a
+  // ValueDict; null for the other kinds. One pointer for all three keeps a Value at 32 bytes and
+  // its copy and move a few word copies.
+  std::shared_ptr<void> _ptr;
 };
+
+inline Value::Value(Value&& other) noexcept : _type(other._type), _scalar(other._scalar), _ptr(std::move(other._ptr)) {
+  other._type = ValueType::Null;
+}
+
+inline Value& Value::operator=(const Value& other) {
+  std::shared_ptr<void> ptr = other._ptr;  // hold other's storage before releasing ours
+  _type = other._type;
+  _scalar = other._scalar;
+  _ptr.swap(ptr);
+  return *this;  // our old storage goes with ptr, after other was read
+}
+
+inline Value& Value::operator=(Value&& other) noexcept {
+  // Take everything out of other first: it may live inside the storage released below.
+  const ValueType type = other._type;
+  const Scalar scalar = other._scalar;
+  std::shared_ptr<void> ptr = std::move(other._ptr);
+  other._type = ValueType::Null;
+  _type = type;
+  _scalar = scalar;
+  _ptr.swap(ptr);
+  return *this;
+}
 
 }  // namespace zad

@@ -130,12 +130,11 @@ struct BadCase {
 
 TEST(ValueText, ReaderRejectsMalformedInputCleanly) {
   const BadCase cases[] = {
-      {"", 0},         {"   ", 3},       {"\"abc", 4},      {"'abc\"", 5},     {"[1, 2", 5},
-      {"[1 2]", 3},    {"{a 1}", 3},     {"{a: 1", 5},      {"{: 1}", 1},      {"[,]", 1},
-      {"[1,,2]", 3},   {"1 2", 2},       {"true false", 5}, {"3x", 0},         {"1.2.3", 0},
-      {"1e", 0},       {"1e400", 0},     {"-1e-400", 0},    {R"("\q")", 1},    {R"("\u12")", 5},
-      {R"("\ud800")", 1}, {R"("\udc00")", 1}, {"\"abc\\", 4}, {"]", 0},       {"}", 0},
-      {"@", 0},        {"+", 0},         {"[1]]", 3},       {"{\"a\": }", 6},  {"{a: 1 b: 2}", 6},
+      {"", 0},           {"   ", 3},       {"\"abc", 4},       {"'abc\"", 5},      {"[1, 2", 5},     {"[1 2]", 3},
+      {"{a 1}", 3},      {"{a: 1", 5},     {"{: 1}", 1},       {"[,]", 1},         {"[1,,2]", 3},    {"1 2", 2},
+      {"true false", 5}, {"3x", 0},        {"1.2.3", 0},       {"1e", 0},          {"1e400", 0},     {"-1e-400", 0},
+      {R"("\q")", 1},    {R"("\u12")", 5}, {R"("\ud800")", 1}, {R"("\udc00")", 1}, {"\"abc\\", 4},   {"]", 0},
+      {"}", 0},          {"@", 0},         {"+", 0},           {"[1]]", 3},        {"{\"a\": }", 6}, {"{a: 1 b: 2}", 6},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.input);
@@ -260,10 +259,21 @@ TEST(ValueSemantics, Equality) {
 
 TEST(ValueSemantics, Truthiness) {
   const std::pair<Value, bool> cases[] = {
-      {Value(), false},   {false, false},          {true, true},           {0, false},
-      {-1, true},         {0.0, false},            {-0.0, false},          {0.5, true},
-      {"", false},        {"0", true},             {"false", true},        {Value::list(), false},
-      {Value::list({0}), true}, {Value::dict(), false}, {Value::dict({{"a", nullptr}}), true},
+      {Value(), false},
+      {false, false},
+      {true, true},
+      {0, false},
+      {-1, true},
+      {0.0, false},
+      {-0.0, false},
+      {0.5, true},
+      {"", false},
+      {"0", true},
+      {"false", true},
+      {Value::list(), false},
+      {Value::list({0}), true},
+      {Value::dict(), false},
+      {Value::dict({{"a", nullptr}}), true},
   };
   for (const auto& [v, expected] : cases) EXPECT_EQ(v.truthy(), expected) << v.to_text();
 }
