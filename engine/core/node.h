@@ -145,7 +145,9 @@ public:
   virtual void _enter_tree() {}
   virtual void _exit_tree() {}
   virtual void _ready() {}
-  virtual void _process(double delta) {}
+  // Override to process every frame. The base version marks the node as not processing so that
+  // idle nodes cost nothing; an override must not call it.
+  virtual void _process(double delta) { _process_overridden = false; }
   virtual void _input(InputEvent& event) {}
   virtual void _unhandled_input(InputEvent& event) {}
   virtual void _notification(Notification what) {}
@@ -182,6 +184,7 @@ private:
   bool _ready_done = false;
   bool _queued_for_deletion = false;
   bool _processing = true;
+  bool _process_overridden = true;  // until the base _process says otherwise
   bool _processing_input = true;
   bool _processing_unhandled_input = true;
 };

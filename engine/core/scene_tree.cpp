@@ -72,12 +72,18 @@ void SceneTree::step(double delta) {
   resume_frame_waiters();
   _process_list.clear();
   process_nodes(_root.get(), ProcessMode::Pausable, delta);
-  // Processed from a snapshot: nodes added meanwhile start next frame, freed ones are skipped.
-  for (auto& w : _process_list) {
-    if (Node* n = w.get()) {
-      if (n->_tree == this) n->_process(delta);
+  // Processed from a snapshot: nodes added meanwhile start next frame; nodes that leave the tree
+  // meanwhile are skipped (they may already be freed, so they are compared by address only).
+  _processing_nodes = true;
+  _left_during_process.clear();
+  for (Node* n : _process_list) {
+    if (!_left_during_process.empty() &&
+        std::find(_left_during_process.begin(), _left_during_process.end(), n) != _left_during_process.end()) {
+      continue;
     }
+    n->_process(delta);
   }
+  _processing_nodes = false;
 
   process_timers_and_tweens(delta);
   _calls.flush();
@@ -167,7 +173,7 @@ void SceneTree::input_phase(Node* root, InputEvent& event, bool unhandled) {
 
 void SceneTree::process_nodes(Node* node, ProcessMode inherited, double delta) {
   ProcessMode mode = node->_process_mode == ProcessMode::Inherit ? inherited : node->_process_mode;
-  if (node->_processing && mode_runs(mode)) _process_list.emplace_back(node);
+  if (node->_processing && node->_process_overridden && mode_runs(mode)) _process_list.push_back(node);
   for (auto& c : node->_children) process_nodes(c.get(), mode, delta);
 }
 
@@ -323,6 +329,9 @@ void SceneTree::quit(int exit_code) {
 
 void SceneTree::on_node_entered(Node* node) { node_added.emit(node); }
 
-void SceneTree::on_node_exiting(Node* node) { node_removed.emit(node); }
+void SceneTree::on_node_exiting(Node* node) {
+  if (_processing_nodes) _left_during_process.push_back(node);
+  node_removed.emit(node);
+}
 
 }  // namespace zad

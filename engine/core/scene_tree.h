@@ -156,7 +156,10 @@ private:
   std::vector<std::shared_ptr<SceneTreeTimer>> _timers;
   std::vector<std::shared_ptr<Tween>> _tweens;
   std::vector<FrameWaiter> _frame_waiters;
-  std::vector<Weak<Node>> _process_list;
+  std::vector<Node*> _process_list;
+  // Nodes that left the tree while the process list was being run: skipped, maybe already freed.
+  std::vector<const Node*> _left_during_process;
+  bool _processing_nodes = false;
   std::function<void()> _render;
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> _extensions;
