@@ -114,14 +114,25 @@ bool encode(const Texture& image, std::vector<uint8_t>& out) {
 
 }  // namespace
 
-std::shared_ptr<Texture> load_png(std::span<const uint8_t> bytes, std::string_view what) {
+std::shared_ptr<Texture> decode_png(std::span<const uint8_t> bytes, std::string& error) {
   int w = 0, h = 0;
   std::vector<uint32_t> pixels;
-  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0 || !decode(bytes.data(), bytes.size(), w, h, pixels)) {
-    log::warning("Cannot read PNG " + std::string(what));
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+    error = "not a PNG file";
+    return nullptr;
+  }
+  if (!decode(bytes.data(), bytes.size(), w, h, pixels)) {
+    error = "damaged or unsupported PNG";
     return nullptr;
   }
   return std::make_shared<Texture>(w, h, std::move(pixels));
+}
+
+std::shared_ptr<Texture> load_png(std::span<const uint8_t> bytes, std::string_view what) {
+  std::string error;
+  auto texture = decode_png(bytes, error);
+  if (!texture) log::warning("Cannot read PNG " + std::string(what) + ": " + error);
+  return texture;
 }
 
 std::shared_ptr<Texture> load_png_file(std::string_view content_path) {

@@ -17,6 +17,8 @@ namespace zad {
 
 // Decodes a PNG held in memory; null (with a warning naming `what`) when it is not a readable PNG.
 std::shared_ptr<Texture> load_png(std::span<const uint8_t> bytes, std::string_view what = "image");
+// The same without logging, for format loaders: the reason goes to `error`.
+std::shared_ptr<Texture> decode_png(std::span<const uint8_t> bytes, std::string& error);
 // Loads a PNG from the content; the texture's resource path is set to the normalised content path.
 std::shared_ptr<Texture> load_png_file(std::string_view content_path);
 // Loads a PNG from a real file path (the data directory: save thumbnails).
