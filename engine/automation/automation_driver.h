@@ -19,6 +19,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/input_event.h"
 
 namespace zad {
 
@@ -139,6 +141,9 @@ public:
   bool take_screenshot(const std::string& path, std::string& error);
   // Ends the script now as a success (the `quit` command).
   void finish();
+  // Fails the script at the line being run (the application calls it when the game quits before
+  // the script's end).
+  void fail_now(const std::string& message);
 
 private:
   struct Running {
@@ -152,6 +157,10 @@ private:
   void register_builtin_commands();
   bool check_commands();
   void fail_at(const ScriptLine& line, const std::string& message);
+  void send_motion(Vector2 to);
+  void send_button(MouseButton button, bool pressed);
+  void send_key(int keycode, bool pressed);
+  CommandResult click_at(Vector2 point, MouseButton button, CommandContext& context);
 
   SceneTree& _tree;
   std::unordered_map<std::string, CommandHandler> _commands;
@@ -169,6 +178,8 @@ private:
   size_t _log_cursor = 0;
   int _log_sink = -1;
   Vector2 _pointer;
+  unsigned _buttons = 0;             // held mouse buttons, bit (button - 1)
+  std::map<int, Vector2> _fingers;   // finger index -> last position
 
   ScreenshotHook _screenshot;
   LifecycleHook _lifecycle;

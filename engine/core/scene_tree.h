@@ -108,6 +108,10 @@ public:
   // --- quitting ---
   void quit(int exit_code = 0);
   bool quit_requested() const { return _quit_requested; }
+  // Whether the application quits right after it delivered a window close request. A game that
+  // asks before quitting turns this off and calls quit() itself.
+  void set_auto_accept_quit(bool accept) { _auto_accept_quit = accept; }
+  bool is_auto_accept_quit() const { return _auto_accept_quit; }
   int exit_code() const { return _exit_code; }
 
   // Raised at the start of each frame's processing phase, before nodes process.
@@ -168,6 +172,7 @@ private:
   double _delta = 0.0;
   bool _paused = false;
   bool _quit_requested = false;
+  bool _auto_accept_quit = true;
   int _exit_code = 0;
   bool _in_step = false;
 };
