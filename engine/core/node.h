@@ -49,6 +49,9 @@ public:
   void set_name(std::string name);
   // "/root/Game/UI" when in the tree, else the path from the topmost ancestor.
   std::string get_path() const;
+  // The content path of the scene file this node is the root of ("" when not made by a scene).
+  const std::string& scene_file_path() const { return _scene_file_path; }
+  void set_scene_file_path(std::string path) { _scene_file_path = std::move(path); }
 
   // --- hierarchy ---
   Node* parent() const { return _parent; }
@@ -175,6 +178,7 @@ private:
   std::string unique_child_name(const std::string& wanted) const;
 
   std::string _name;
+  std::string _scene_file_path;
   Node* _parent = nullptr;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::string> _groups;

@@ -1,0 +1,350 @@
+#include "engine/resources/resource_loader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/files/content_fs.h"
+#include "engine/resources/instance_context.h"
+
+namespace zad {
+namespace {
+
+ResourceLoader* g_current = nullptr;
+thread_local ResourceLoader::ErrorScope* g_scope = nullptr;
+
+std::map<std::string, ResourceLoader::FormatLoader, std::less<>>& formats() {
+  static std::map<std::string, ResourceLoader::FormatLoader, std::less<>> f;
+  return f;
+}
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string extension_of(std::string_view path) {
+  size_t slash = path.rfind('/');
+  size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+  return lower(path.substr(dot));
+}
+
+bool is_identifier(std::string_view ref) { return ref.starts_with(ResourceLoader::IDENTIFIER_PREFIX); }
+
+std::string trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+}  // namespace
+
+// --- resource references (declared in resource.h) ---
+
+bool resolve_resource_ref(const Value& ref, const ClassInfo& expected, std::shared_ptr<Resource>& out) {
+  out.reset();
+  std::string text;
+  if (ref.is_null()) return true;
+  if (ref.is_text()) {
+    text = ref.as_text();
+  } else if (ref.is_dict() && ref.as_dict().size() == 1) {
+    const auto& [key, value] = *ref.as_dict().begin();
+    if ((key != "resource" && key != "texture" && key != "sub") || !value.is_text()) return false;
+    text = value.as_text();
+  } else {
+    return false;
+  }
+  if (trim(text).empty()) return true;
+  ResourceLoader* loader = ResourceLoader::current();
+  if (!loader) {
+    ResourceLoader::report_error("cannot load '" + text + "': no resource loader");
+    return false;
+  }
+  std::string error;
+  out = loader->load_checked(text, expected, error);
+  if (!out) {
+    ResourceLoader::report_error(error);
+    return false;
+  }
+  return true;
+}
+
+// --- error scopes ---
+
+ResourceLoader::ErrorScope::ErrorScope() : _outer(g_scope) { g_scope = this; }
+
+ResourceLoader::ErrorScope::~ErrorScope() { g_scope = _outer; }
+
+void ResourceLoader::report_error(const std::string& message) {
+  if (message.empty()) return;
+  if (g_scope) {
+    if (g_scope->_first.empty()) g_scope->_first = message;
+    return;
+  }
+  std::string line = message;
+  line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+  log::error(line);
+}
+
+// --- loader ---
+
+ResourceLoader::ResourceLoader(ContentFS* fs) : _fs(fs) { make_current(); }
+
+ResourceLoader::~ResourceLoader() {
+  if (g_current == this) g_current = _previous;
+}
+
+ResourceLoader* ResourceLoader::current() { return g_current; }
+
+void ResourceLoader::make_current() {
+  if (g_current == this) return;
+  _previous = g_current;
+  g_current = this;
+}
+
+ContentFS* ResourceLoader::fs() const { return _fs ? _fs : ContentFS::current(); }
+
+void ResourceLoader::register_format(const std::string& extension, FormatLoader loader) {
+  formats()[lower(extension)] = std::move(loader);
+}
+
+bool ResourceLoader::has_format(std::string_view extension) { return formats().count(lower(extension)) > 0; }
+
+std::shared_ptr<Resource> ResourceLoader::load(std::string_view ref) {
+  std::string error;
+  auto r = load(ref, error);
+  if (!r) report_error(error);
+  return r;
+}
+
+std::shared_ptr<Resource> ResourceLoader::load_checked(std::string_view ref, const ClassInfo& expected,
+                                                       std::string& error) {
+  auto r = load(ref, error);
+  if (r && !r->class_info().is_a(expected)) {
+    error = "cannot load '" + std::string(ref) + "': it is a " + r->type_name() + ", not a " + expected.name();
+    return nullptr;
+  }
+  return r;
+}
+
+std::shared_ptr<Resource> ResourceLoader::load(std::string_view ref_in, std::string& error) {
+  const std::string ref = trim(ref_in);
+  auto fail = [&](const std::string& why) -> std::shared_ptr<Resource> {
+    error = "cannot load '" + ref + "': " + why;
+    return nullptr;
+  };
+  if (ref.empty()) return fail("empty reference");
+
+  std::string target = ref;
+  std::string sub;
+  if (size_t sep = target.find("::"); sep != std::string::npos) {
+    sub = target.substr(sep + 2);
+    target.resize(sep);
+    if (sub.empty()) return fail("empty inline resource name");
+  }
+  std::string path;
+  if (is_identifier(target)) {
+    auto p = path_of(target);
+    if (!p) return fail("unknown identifier");
+    path = *p;
+  } else {
+    auto p = ContentFS::normalize(target);
+    if (!p || p->empty()) return fail("not a content path");
+    path = *p;
+  }
+  std::string reason;
+  std::shared_ptr<Resource> r = sub.empty() ? load_path(path, reason) : load_sub(path, sub, reason);
+  if (!r) return fail(reason);
+  return r;
+}
+
+std::shared_ptr<Resource> ResourceLoader::load_sub(const std::string& scene_path, const std::string& id,
+                                                   std::string& error) {
+  const std::string ref = scene_path + "::" + id;
+  if (auto local = InstanceContext::find(ref)) return local;
+  if (auto r = cached(ref)) return r;
+  if (_loading.count(scene_path)) {
+    error = "no inline resource '" + id + "' declared before it is used";
+    return nullptr;
+  }
+  std::shared_ptr<Resource> scene = load_path(scene_path, error);
+  if (!scene) return nullptr;
+  if (auto r = cached(ref)) return r;
+  error = "no inline resource '" + id + "' in " + scene_path;
+  return nullptr;
+}
+
+std::shared_ptr<Resource> ResourceLoader::load_path(const std::string& path, std::string& error) {
+  if (auto r = cached(path)) return r;
+  if (_loading.count(path)) {
+    error = "it instances itself";
+    return nullptr;
+  }
+  const std::string ext = extension_of(path);
+  auto fmt = formats().find(ext);
+  if (fmt == formats().end()) {
+    error = ext.empty() ? "no file extension" : "no loader for '" + ext + "' files";
+    return nullptr;
+  }
+  ContentFS* content = fs();
+  if (!content) {
+    error = "no content file system";
+    return nullptr;
+  }
+  if (!content->exists(path) || content->is_directory(path)) {
+    error = "file not found";
+    return nullptr;
+  }
+  _loading.insert(path);
+  std::shared_ptr<Resource> r = fmt->second(*this, path, error);
+  _loading.erase(path);
+  if (!r) {
+    if (error.empty()) error = "the file could not be read";
+    return nullptr;
+  }
+  r->set_resource_path(path);
+  if (r->resource_id().empty()) {
+    ensure_identifiers();
+    if (auto it = _path_to_id.find(path); it != _path_to_id.end()) r->set_resource_id(it->second);
+  } else {
+    add_identifier(r->resource_id(), path);
+  }
+  cache(r);
+  return r;
+}
+
+bool ResourceLoader::exists(std::string_view ref) {
+  std::string s = trim(ref);
+  if (size_t sep = s.find("::"); sep != std::string::npos) s.resize(sep);
+  auto p = path_of(s);
+  ContentFS* content = fs();
+  return p && content && content->exists(*p) && !content->is_directory(*p);
+}
+
+std::optional<std::string> ResourceLoader::path_of(std::string_view ref_in) {
+  const std::string ref = trim(ref_in);
+  if (!is_identifier(ref)) {
+    auto p = ContentFS::normalize(ref);
+    if (!p || p->empty()) return std::nullopt;
+    return p;
+  }
+  ensure_identifiers();
+  auto it = _id_to_path.find(ref);
+  if (it == _id_to_path.end() && !_scenes_scanned) {
+    scan_scene_identifiers();
+    it = _id_to_path.find(ref);
+  }
+  if (it == _id_to_path.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string ResourceLoader::identifier_of(std::string_view path_in) {
+  auto path = ContentFS::normalize(trim(path_in));
+  if (!path || path->empty()) return {};
+  if (auto r = cached(*path); r && !r->resource_id().empty()) return r->resource_id();
+  ensure_identifiers();
+  if (auto it = _path_to_id.find(*path); it != _path_to_id.end()) return it->second;
+  if (extension_of(*path) == ".json" && fs()) {
+    // A scene not loaded yet: its uid is in the file.
+    if (auto text = fs()->read_text(*path)) {
+      auto j = nlohmann::json::parse(*text, nullptr, false, true);
+      if (j.is_object()) {
+        auto uid = j.find("uid");
+        if (uid != j.end() && uid->is_string()) {
+          std::string id = uid->get<std::string>();
+          if (is_identifier(id)) {
+            add_identifier(id, *path);
+            return id;
+          }
+        }
+      }
+    }
+  }
+  return {};
+}
+
+void ResourceLoader::add_identifier(const std::string& id, const std::string& path) {
+  auto it = _id_to_path.find(id);
+  if (it != _id_to_path.end() && it->second != path) {
+    log::warning("identifier " + id + " names both " + it->second + " and " + path + "; keeping " + path);
+    _path_to_id.erase(it->second);
+  }
+  _id_to_path[id] = path;
+  _path_to_id[path] = id;
+}
+
+void ResourceLoader::reload_identifiers() {
+  _ids_loaded = false;
+  _scenes_scanned = false;
+  _id_to_path.clear();
+  _path_to_id.clear();
+}
+
+void ResourceLoader::ensure_identifiers() {
+  if (_ids_loaded) return;
+  _ids_loaded = true;
+  ContentFS* content = fs();
+  if (!content || !content->exists(IDENTIFIER_FILE)) return;
+  auto text = content->read_text(IDENTIFIER_FILE);
+  auto j = text ? nlohmann::json::parse(*text, nullptr, false, true) : nlohmann::json();
+  if (!j.is_object()) {
+    log::warning(std::string(IDENTIFIER_FILE) + ": not a JSON object of identifiers; identifiers of files are unknown");
+    return;
+  }
+  for (const auto& [id, path] : j.items()) {
+    auto p = path.is_string() ? ContentFS::normalize(path.get<std::string>()) : std::nullopt;
+    if (!is_identifier(id) || !p || p->empty()) {
+      log::warning(std::string(IDENTIFIER_FILE) + ": skipping entry '" + id + "'");
+      continue;
+    }
+    add_identifier(id, *p);
+  }
+}
+
+void ResourceLoader::scan_scene_identifiers() {
+  _scenes_scanned = true;
+  ContentFS* content = fs();
+  if (!content) return;
+  for (const std::string& path : content->list_recursive("", ".json")) {
+    if (path == IDENTIFIER_FILE) continue;
+    // Hidden files and folders are not content.
+    if (path.starts_with('.') || path.find("/.") != std::string::npos) continue;
+    if (_path_to_id.count(path)) continue;
+    auto text = content->read_text(path);
+    if (!text) continue;
+    auto j = nlohmann::json::parse(*text, nullptr, false, true);
+    if (!j.is_object() || !j.contains("root")) continue;
+    auto uid = j.find("uid");
+    if (uid != j.end() && uid->is_string() && is_identifier(uid->get<std::string>())) {
+      add_identifier(uid->get<std::string>(), path);
+    }
+  }
+}
+
+std::shared_ptr<Resource> ResourceLoader::cached(std::string_view path) const {
+  auto it = _cache.find(std::string(path));
+  return it == _cache.end() ? nullptr : it->second.lock();
+}
+
+void ResourceLoader::cache(const std::shared_ptr<Resource>& resource) {
+  if (!resource || resource->resource_path().empty()) return;
+  // Drop dead entries now and then so the map does not grow with every file ever read.
+  if (_cache.size() > 64 && _cache.size() % 64 == 0) {
+    std::erase_if(_cache, [](const auto& e) { return e.second.expired(); });
+  }
+  _cache[resource->resource_path()] = resource;
+}
+
+void ResourceLoader::clear_cache() { _cache.clear(); }
+
+size_t ResourceLoader::cache_size() const {
+  return static_cast<size_t>(std::count_if(_cache.begin(), _cache.end(), [](const auto& e) { return !e.second.expired(); }));
+}
+
+}  // namespace zad
