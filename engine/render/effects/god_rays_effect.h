@@ -1,0 +1,23 @@
+#pragma once
+// GodRaysEffect ("god_rays"): slanted shafts of light over the item's rectangle, brightest at the
+// top and fading downwards, drifting slowly with time. Parameters: godray_color (the light's
+// colour; its alpha is the strength), angle (0.4 radians from vertical, positive leans right),
+// density (1.0, more and thinner shafts above 1), speed (0.03, drift per second), fade (1.0, how
+// far down the shafts reach as a fraction of the height).
+
+#include <vector>
+
+#include "engine/render/effects/screen_effect.h"
+
+namespace zad {
+
+class GodRaysEffect : public ScreenEffect {
+public:
+  void apply(const EffectContext& ctx) override;
+
+private:
+  std::vector<uint8_t> _shafts;  // shaft strength across the rays
+  std::vector<uint8_t> _fade;    // strength down the rectangle
+};
+
+}  // namespace zad

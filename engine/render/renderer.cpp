@@ -1,0 +1,234 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/render/device_texture_cache.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/effects/light_pass.h"
+#include "engine/render/effects/screen_effect.h"
+#include "engine/render/sdl_canvas.h"
+#include "engine/render/canvas_item.h"
+#include "engine/render/effects/blur_effect.h"
+#include "engine/render/effects/edge_darkening_effect.h"
+#include "engine/render/effects/god_rays_effect.h"
+#include "engine/render/effects/static_noise_effect.h"
+#include "engine/render/effects/vignette_effect.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/scene2d/point_light2d.h"
+
+namespace zad {
+namespace {
+
+constexpr const char* OUTLINE = "outline";
+
+// "outline", "shaders/outline.shader" and "res://fx/outline.gdshader" all name the outline.
+std::string_view effect_key(std::string_view shader) {
+  if (size_t slash = shader.find_last_of('/'); slash != std::string_view::npos) shader.remove_prefix(slash + 1);
+  if (size_t dot = shader.find('.'); dot != std::string_view::npos) shader = shader.substr(0, dot);
+  return shader;
+}
+
+PixelRect screen_bounds(const Transform2D& t, const Rect2& r) {
+  const Vector2 corners[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}), t.xform(r.end()),
+                              t.xform({r.position.x, r.end().y})};
+  double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+  for (const Vector2& c : corners) {
+    x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+  }
+  // Pixels whose centres fall inside.
+  const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+  return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
+}
+
+std::shared_ptr<Texture> stretch_to_texture(SDL_Surface* src, int width, int height) {
+  if (!src || width <= 0 || height <= 0) return nullptr;
+  std::vector<uint32_t> out(static_cast<size_t>(width) * height);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!dst) return nullptr;
+  int rc = SDL_SoftStretchLinear(src, nullptr, dst, nullptr);
+  SDL_FreeSurface(dst);
+  if (rc != 0) {
+    log::error(std::string("Renderer: resize failed: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::make_shared<Texture>(width, height, std::move(out));
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<DeviceTextureCache> cache;
+  std::unique_ptr<SdlCanvas> canvas;
+  std::map<std::string, std::unique_ptr<ScreenEffect>, std::less<>> effects;
+  LightPass lights;
+  DrawList draw_list;
+  Stats stats;
+  std::set<std::string, std::less<>> warned_shaders;
+
+  PixelView view() const {
+    return {static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
+  }
+};
+
+Renderer::Renderer(int width, int height) : _impl(std::make_unique<Impl>()) {
+  _impl->target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!_impl->target) {
+    log::error(std::string("Renderer: cannot create the frame target: ") + SDL_GetError());
+    return;
+  }
+  _impl->renderer = SDL_CreateSoftwareRenderer(_impl->target);
+  if (!_impl->renderer) {
+    log::error(std::string("Renderer: cannot create the software renderer: ") + SDL_GetError());
+    return;
+  }
+  _impl->cache = std::make_unique<DeviceTextureCache>(_impl->renderer);
+  _impl->canvas = std::make_unique<SdlCanvas>(_impl->renderer, *_impl->cache);
+  _impl->effects.emplace("vignette", std::make_unique<VignetteEffect>());
+  _impl->effects.emplace("edge_darkening", std::make_unique<EdgeDarkeningEffect>());
+  _impl->effects.emplace("god_rays", std::make_unique<GodRaysEffect>());
+  _impl->effects.emplace("static_noise", std::make_unique<StaticNoiseEffect>());
+  _impl->effects.emplace("blur", std::make_unique<BlurEffect>());
+}
+
+Renderer::~Renderer() {
+  _impl->canvas.reset();
+  _impl->cache.reset();  // device textures go before their renderer
+  if (_impl->renderer) SDL_DestroyRenderer(_impl->renderer);
+  if (_impl->target) SDL_FreeSurface(_impl->target);
+}
+
+bool Renderer::is_ready() const { return _impl->renderer != nullptr; }
+int Renderer::width() const { return _impl->target ? _impl->target->w : 0; }
+int Renderer::height() const { return _impl->target ? _impl->target->h : 0; }
+const DrawList& Renderer::draw_list() const { return _impl->draw_list; }
+const Renderer::Stats& Renderer::stats() const { return _impl->stats; }
+
+void Renderer::render(SceneTree& tree) { render(tree.root(), Viewport::of(tree), tree.now()); }
+
+void Renderer::render(Node* root, const Viewport& viewport, double time) {
+  if (!is_ready()) return;
+  Impl& im = *_impl;
+  im.stats = {};
+  im.draw_list.build(root, viewport);
+
+  SDL_SetRenderDrawBlendMode(im.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(im.renderer, clear_color.r8(), clear_color.g8(), clear_color.b8(), 255);
+  SDL_RenderClear(im.renderer);
+
+  const PixelView view = im.view();
+  for (const DrawPass& pass : im.draw_list.passes()) {
+    ++im.stats.passes;
+    for (const DrawCommand& cmd : pass.items) {
+      CanvasItem& item = *cmd.item;
+      std::shared_ptr<Material> material = item.effective_material();
+      auto* shader = dynamic_cast<ShaderMaterial*>(material.get());
+      ScreenEffect* effect = nullptr;
+      if (shader) {
+        std::string_view key = effect_key(shader->shader());
+        if (key != OUTLINE) {
+          auto it = im.effects.find(key);
+          if (it != im.effects.end()) {
+            effect = it->second.get();
+          } else if (im.warned_shaders.insert(std::string(key)).second) {
+            log::warning("Renderer: no effect named \"" + std::string(key) + "\"; drawing plainly");
+          }
+        }
+      }
+      if (!effect || effect->draws_item()) {
+        im.canvas->begin_item(cmd.transform, cmd.modulate);
+        if (shader && effect_key(shader->shader()) == OUTLINE) {
+          im.canvas->set_outline(shader->param_real("outline_thickness", 0.0),
+                                 shader->param_color("outline_color", {1, 1, 1, 1}));
+        }
+        item._draw(*im.canvas);
+        item.draw.emit(im.canvas.get());
+        item.clear_redraw();
+        ++im.stats.items;
+      }
+      if (effect) {
+        SDL_RenderFlush(im.renderer);
+        EffectContext ctx;
+        ctx.target = view;
+        ctx.full_area = screen_bounds(cmd.transform, item.get_rect());
+        ctx.area = ctx.full_area.intersect(view.bounds());
+        ctx.material = shader;
+        ctx.alpha = cmd.modulate.a;
+        ctx.time = time;
+        if (!ctx.area.empty()) {
+          effect->apply(ctx);
+          ++im.stats.effects;
+        }
+      }
+    }
+
+    std::vector<LightPass::Light> lights;
+    for (const LightCommand& lc : pass.lights) {
+      const PointLight2D& l = *lc.light;
+      const Vector2 size = l.light_size() * Vector2{lc.transform.x_axis.length(), lc.transform.y_axis.length()};
+      const Vector2 at = lc.transform.xform(l.offset) - size * 0.5;
+      LightPass::Light out;
+      out.texture = l.texture.get();
+      out.rect = {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
+                  static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+      const Color c = l.color * lc.modulate;
+      out.color = {c.r * l.energy, c.g * l.energy, c.b * l.energy, c.a};
+      lights.push_back(out);
+    }
+    im.stats.lights += lights.size();
+    if (!lights.empty() || pass.tint != Color{1, 1, 1, 1}) {
+      SDL_RenderFlush(im.renderer);
+      im.lights.apply(view, view.bounds(), pass.tint, lights);
+    }
+  }
+  SDL_RenderFlush(im.renderer);
+  im.cache->end_frame();
+  im.lights.trim();
+}
+
+const uint32_t* Renderer::pixels() const { return _impl->target ? static_cast<const uint32_t*>(_impl->target->pixels) : nullptr; }
+int Renderer::stride() const { return _impl->target ? _impl->target->pitch / 4 : 0; }
+
+Color Renderer::pixel(int x, int y) const {
+  if (!_impl->target || x < 0 || y < 0 || x >= width() || y >= height()) return {0, 0, 0, 0};
+  return Texture::unpack(pixels()[static_cast<size_t>(y) * stride() + x]);
+}
+
+std::shared_ptr<Texture> Renderer::capture() const {
+  if (!_impl->target) return nullptr;
+  const int w = width(), h = height();
+  std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) std::memcpy(&out[static_cast<size_t>(y) * w], pixels() + static_cast<size_t>(y) * stride(), w * 4);
+  return std::make_shared<Texture>(w, h, std::move(out));
+}
+
+std::shared_ptr<Texture> Renderer::capture_scaled(int w, int h) const { return stretch_to_texture(_impl->target, w, h); }
+
+std::shared_ptr<Texture> Renderer::resized(const Texture& source, int w, int h) {
+  if (source.width() <= 0 || source.height() <= 0) return nullptr;
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(source.pixels().data()), source.width(),
+                                                        source.height(), 32, source.width() * 4, SDL_PIXELFORMAT_ABGR8888);
+  std::shared_ptr<Texture> out = stretch_to_texture(src, w, h);
+  SDL_FreeSurface(src);
+  return out;
+}
+
+bool Renderer::save_bmp(const std::string& path) const {
+  if (!_impl->target) return false;
+  if (SDL_SaveBMP(_impl->target, path.c_str()) != 0) {
+    log::error("Renderer: cannot write " + path + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zad
