@@ -194,16 +194,18 @@ int AnimationTrack::component_index() const {
 }
 
 Value AnimationTrack::sample(double time) const {
+  // A position this close to a key counts as at it (accumulated frame steps fall just short).
+  constexpr double KEY_EPSILON = 1e-9;
   if (keys.empty()) return Value();
   if (time <= keys.front().time) return keys.front().value;
-  if (time >= keys.back().time) return keys.back().value;
+  if (time >= keys.back().time - KEY_EPSILON) return keys.back().value;
   // The last key at or before `time`.
-  auto next = std::upper_bound(keys.begin(), keys.end(), time,
+  auto next = std::upper_bound(keys.begin(), keys.end(), time + KEY_EPSILON,
                                [](double t, const AnimationKey& k) { return t < k.time; });
   const AnimationKey& a = *(next - 1);
   const AnimationKey& b = *next;
   if (interpolation == TrackInterpolation::Nearest || b.time <= a.time) return a.value;
-  double t = (time - a.time) / (b.time - a.time);
+  double t = std::clamp((time - a.time) / (b.time - a.time), 0.0, 1.0);
   return interpolate_value(a.value, b.value, ease_value(t, a.transition, a.ease));
 }
 

@@ -319,8 +319,10 @@ void AnimationPlayer::fire_methods(double from, double to, bool include_from) {
   for (size_t i = 0; i < tracks.size(); ++i) {
     if (tracks[i].kind != TrackKind::Method) continue;
     for (const AnimationKey& k : tracks[i].keys) {
-      bool in = forwards ? ((k.time > from || (include_from && k.time == from)) && k.time <= to)
-                         : ((k.time < from || (include_from && k.time == from)) && k.time >= to);
+      // Times within END_EPSILON count as equal: sixty steps of 1/60 s reach a key at 1 s.
+      const bool at_from = std::abs(k.time - from) <= END_EPSILON;
+      bool in = forwards ? ((k.time > from + END_EPSILON || (include_from && at_from)) && k.time <= to + END_EPSILON)
+                         : ((k.time < from - END_EPSILON || (include_from && at_from)) && k.time >= to - END_EPSILON);
       if (in) due.push_back({k.time, i, &k});
     }
   }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/value_convert.h"
 
@@ -178,6 +179,29 @@ struct ValueConvert<Color> {
     double n[4] = {1, 1, 1, 1};
     if (!detail::read_numbers(v, n, 3, 4)) return false;
     out = {n[0], n[1], n[2], n[3]};
+    return true;
+  }
+};
+
+// Point lists (polygons, paths) as lists of [x, y].
+inline Value to_value(const std::vector<Vector2>& points) {
+  ValueList out;
+  out.reserve(points.size());
+  for (Vector2 p : points) out.push_back(to_value(p));
+  return Value(std::move(out));
+}
+template <>
+struct ValueConvert<std::vector<Vector2>> {
+  static bool from(const Value& v, std::vector<Vector2>& out) {
+    if (!v.is_list()) return false;
+    std::vector<Vector2> points;
+    points.reserve(v.as_list().size());
+    for (const Value& item : v.as_list()) {
+      Vector2 p;
+      if (!ValueConvert<Vector2>::from(item, p)) return false;
+      points.push_back(p);
+    }
+    out = std::move(points);
     return true;
   }
 };
