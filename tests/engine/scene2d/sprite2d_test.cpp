@@ -2,12 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/canvas.h"
 #include "engine/render/texture.h"
 #include "engine/scene2d/texture_rect.h"
-#include "recording_canvas.h"
 
 namespace zad {
 namespace {
+
+// Records the textures an item asks to draw, with their source rectangles and flips.
+class TextureRecorder : public Canvas {
+public:
+  struct TextureDraw {
+    const Texture* texture;
+    Rect2 dst, src;
+    bool flip_h, flip_v;
+  };
+  std::vector<TextureDraw> textures;
+  std::vector<Rect2> rects;
+
+  void draw_rect(const Rect2& rect, const Color&, bool, double) override { rects.push_back(rect); }
+  void draw_texture(const Texture& texture, const Rect2& dst, const Rect2& src, const Color&, bool flip_h,
+                    bool flip_v) override {
+    textures.push_back({&texture, dst, src, flip_h, flip_v});
+  }
+  void draw_line(Vector2, Vector2, const Color&, double) override {}
+  void draw_polygon(const std::vector<Vector2>&, const Color&) override {}
+  void draw_circle(Vector2, double, const Color&) override {}
+};
 
 TEST(Sprite2D, RectFollowsCenteringOffsetRegionAndSheetFrames) {
   Sprite2D s;
@@ -28,7 +49,7 @@ TEST(Sprite2D, RectFollowsCenteringOffsetRegionAndSheetFrames) {
 
   Sprite2D empty;
   EXPECT_EQ(empty.get_rect(), Rect2());
-  testing::RecordingCanvas canvas;
+  TextureRecorder canvas;
   empty._draw(canvas);
   EXPECT_TRUE(canvas.textures.empty());
 }
@@ -68,7 +89,7 @@ TEST(TextureRect, StretchModesPlaceTheImage) {
     r.texture = Texture::filled(100, 50, {1, 1, 1, 1});
     r.size = {200, 200};
     r.stretch_mode = c.mode;
-    testing::RecordingCanvas canvas;
+    TextureRecorder canvas;
     r._draw(canvas);
     ASSERT_EQ(canvas.textures.size(), 1u) << static_cast<int>(c.mode);
     EXPECT_EQ(canvas.textures[0].dst, c.dst) << static_cast<int>(c.mode);
@@ -81,7 +102,7 @@ TEST(TextureRect, TileRepeatsAndCutsTheLastRowAndColumn) {
   r.texture = Texture::filled(100, 50, {1, 1, 1, 1});
   r.size = {250, 60};
   r.stretch_mode = StretchMode::Tile;
-  testing::RecordingCanvas canvas;
+  TextureRecorder canvas;
   r._draw(canvas);
   ASSERT_EQ(canvas.textures.size(), 6u);  // 3 columns x 2 rows
   EXPECT_EQ(canvas.textures.back().dst, Rect2(200, 50, 50, 10));
