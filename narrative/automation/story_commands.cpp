@@ -1,0 +1,197 @@
+#include "narrative/automation/story_commands.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/automation/automation_driver.h"
+#include "engine/core/scene_tree.h"
+#include "engine/input/input_event.h"
+#include "narrative/runner/dialogue_runner.h"
+
+namespace zad {
+namespace {
+
+constexpr double WAIT_SECONDS = 10.0;
+constexpr int ADVANCE_ALL_LIMIT = 500;
+constexpr double ADVANCE_ALL_SECONDS = 600.0;
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::optional<long long> whole(std::string_view s) {
+  long long v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<double> number(std::string_view s) {
+  auto v = Value::parse(s);
+  if (!v || !v->is_number()) return std::nullopt;
+  return v->as_real();
+}
+
+// "PATH VALUE": the path is the first word, the value the rest of the line.
+bool split_path_value(std::string_view args, std::string& path, std::string& value) {
+  const size_t space = args.find_first_of(" \t");
+  if (space == std::string_view::npos) return false;
+  path = std::string(args.substr(0, space));
+  value = std::string(trim(args.substr(space + 1)));
+  return !path.empty() && !value.empty();
+}
+
+std::string current_name(const DialogueRunner& r) {
+  return r.current_timeline() ? r.current_timeline()->name() : std::string("none");
+}
+
+void push_action(SceneTree& tree, bool pressed) {
+  auto e = std::make_unique<InputEventAction>();
+  e->action = DialogueRunner::DEFAULT_ACTION;
+  e->pressed = pressed;
+  tree.push_input(std::move(e));
+}
+
+}  // namespace
+
+void register_story_commands(AutomationDriver& driver, DialogueRunner& runner) {
+  Weak<DialogueRunner> weak(&runner);
+  const auto missing = [] { return CommandResult::fail("the dialogue runner is gone"); };
+
+  // Pressed in one frame and released in the next, like a key; the text is shown whole first so
+  // that one press always moves on, whatever the text speed.
+  driver.register_command("advance", [weak, missing](std::string_view, CommandContext& c) {
+    DialogueRunner* r = weak.get();
+    if (!r) return missing();
+    if (c.state.has_value()) {
+      push_action(c.tree, false);
+      return CommandResult::done();
+    }
+    if (r->is_awaiting_choice()) return CommandResult::fail("advance: choices are offered; use choose N");
+    if (!r->is_running()) return CommandResult::fail("advance: no timeline runs");
+    if (!r->is_awaiting_text()) {
+      if (c.seconds_waited >= WAIT_SECONDS) return CommandResult::fail("advance: no text was shown within 10 seconds");
+      return CommandResult::wait_more();
+    }
+    r->finish_reveal();
+    push_action(c.tree, true);
+    c.state = true;
+    return CommandResult::wait_more();
+  });
+
+  driver.register_command("choose", [weak, missing](std::string_view args, CommandContext& c) {
+    DialogueRunner* r = weak.get();
+    if (!r) return missing();
+    auto n = whole(args);
+    if (!n || *n < 1) return CommandResult::fail("choose needs N, the number of a choice from 1");
+    if (!r->is_awaiting_choice()) {
+      if (!r->is_running()) return CommandResult::fail("choose: no timeline runs");
+      if (r->is_awaiting_text()) return CommandResult::fail("choose: a text is shown, not choices; use advance");
+      if (c.seconds_waited >= WAIT_SECONDS) return CommandResult::fail("choose: no choices were offered within 10 seconds");
+      return CommandResult::wait_more();
+    }
+    const auto& offered = r->offered_choices();
+    if (static_cast<size_t>(*n) > offered.size()) {
+      return CommandResult::fail("choose " + std::to_string(*n) + ": only " + std::to_string(offered.size()) +
+                                 " choices are offered");
+    }
+    if (!r->choose(static_cast<size_t>(*n) - 1)) {
+      return CommandResult::fail("choose " + std::to_string(*n) + ": that choice is disabled");
+    }
+    return CommandResult::done();
+  });
+
+  driver.register_command("advance-all", [weak, missing](std::string_view args, CommandContext& c) {
+    DialogueRunner* r = weak.get();
+    if (!r) return missing();
+    long long pick = 1;
+    if (!args.empty()) {
+      auto n = whole(args);
+      if (!n || *n < 1) return CommandResult::fail("advance-all takes N, the choice to take (from 1)");
+      pick = *n;
+    }
+    if (!c.state.has_value()) c.state = 0;
+    int& count = std::any_cast<int&>(c.state);
+    while (r->is_running()) {
+      if (r->is_awaiting_text()) {
+        r->advance();
+      } else if (r->is_awaiting_choice()) {
+        const auto& offered = r->offered_choices();
+        if (static_cast<size_t>(pick) > offered.size() || !r->choose(static_cast<size_t>(pick) - 1)) {
+          return CommandResult::fail("advance-all: choice " + std::to_string(pick) + " cannot be taken in '" +
+                                     current_name(*r) + "' (" + std::to_string(offered.size()) + " offered)");
+        }
+      } else {
+        if (c.seconds_waited >= ADVANCE_ALL_SECONDS) {
+          return CommandResult::fail("advance-all: '" + current_name(*r) + "' did not end within 600 seconds");
+        }
+        return CommandResult::wait_more();  // a wait or the end animation
+      }
+      if (++count > ADVANCE_ALL_LIMIT) {
+        return CommandResult::fail("advance-all: '" + current_name(*r) + "' still runs after 500 lines and choices");
+      }
+      r = weak.get();
+      if (!r) return missing();
+    }
+    return CommandResult::done();
+  });
+
+  driver.register_command("timeline", [weak, missing](std::string_view args, CommandContext&) {
+    DialogueRunner* r = weak.get();
+    if (!r) return missing();
+    if (args.empty()) return CommandResult::fail("timeline needs a timeline name");
+    if (!r->start(args)) return CommandResult::fail("timeline '" + std::string(args) + "' cannot start");
+    return CommandResult::done();
+  });
+
+  driver.register_command("expect-timeline", [weak, missing](std::string_view args, CommandContext& c) {
+    DialogueRunner* r = weak.get();
+    if (!r) return missing();
+    std::string_view name = args;
+    double limit = WAIT_SECONDS;
+    if (const size_t space = args.find_first_of(" \t"); space != std::string_view::npos) {
+      auto s = number(trim(args.substr(space + 1)));
+      if (!s || *s < 0) return CommandResult::fail("expect-timeline needs NAME|none [SECONDS]");
+      name = args.substr(0, space);
+      limit = *s;
+    }
+    if (name.empty()) return CommandResult::fail("expect-timeline needs NAME|none [SECONDS]");
+    const std::string current = current_name(*r);
+    if (current == name) return CommandResult::done();
+    if (c.seconds_waited + 1e-9 >= limit) {
+      return CommandResult::fail("expected timeline " + std::string(name) + ", but the current one is " + current);
+    }
+    return CommandResult::wait_more();
+  });
+
+  driver.register_command("set", [weak, missing](std::string_view args, CommandContext&) {
+    DialogueRunner* r = weak.get();
+    if (!r) return missing();
+    std::string path, text, problem;
+    if (!split_path_value(args, path, text)) return CommandResult::fail("set needs PATH VALUE");
+    auto value = Value::parse(text, &problem);
+    if (!value) return CommandResult::fail("set " + path + ": " + problem);
+    if (!r->variables().is_variable(path)) return CommandResult::fail("set: unknown story variable '" + path + "'");
+    r->set_variable(path, *value);
+    return CommandResult::done();
+  });
+
+  driver.register_command("expect", [weak, missing](std::string_view args, CommandContext&) {
+    DialogueRunner* r = weak.get();
+    if (!r) return missing();
+    std::string path, text, problem;
+    if (!split_path_value(args, path, text)) return CommandResult::fail("expect needs PATH VALUE");
+    auto expected = Value::parse(text, &problem);
+    if (!expected) return CommandResult::fail("expect " + path + ": " + problem);
+    auto actual = r->variables().find(path);
+    if (!actual) return CommandResult::fail("expect: unknown story variable '" + path + "'");
+    if (*actual != *expected) {
+      return CommandResult::fail(path + " is " + actual->to_text() + ", expected " + expected->to_text());
+    }
+    return CommandResult::done();
+  });
+}
+
+}  // namespace zad

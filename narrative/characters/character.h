@@ -1,0 +1,18 @@
+#pragma once
+// Character: a speaker of the story. `name` is what timelines write (`zad: ...`); the display
+// name may hold {path} places ("{ZADRoute.ZAD_NAME|ZAD}") filled when a line is shown; the colour
+// is an HTML colour text ("#b48cff").
+
+#include <string>
+
+#include "narrative/timeline/text_template.h"
+
+namespace zad {
+
+struct Character {
+  std::string name;
+  TextTemplate display_name;
+  std::string color = "#ffffff";
+};
+
+}  // namespace zad

@@ -1,0 +1,653 @@
+#include "narrative/runner/dialogue_runner.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/input/input_event.h"
+#include "narrative/files/json_value.h"
+
+namespace zad {
+namespace {
+
+constexpr double DEFAULT_LETTER_DELAY = 0.02;
+constexpr double DEFAULT_AUTOADVANCE_DELAY = 1.0;
+constexpr double DEFAULT_AUTOADVANCE_PER_LETTER = 0.05;
+constexpr double DEFAULT_AUTOSKIP_DELAY = 0.1;
+// Instant events in a row before the runner assumes a loop without any wait and stops it.
+constexpr int MAX_INSTANT_EVENTS = 100000;
+
+// Letters as the player sees them: UTF-8 code points, markup tags like [b] not counted.
+size_t letter_count(const std::string& text) {
+  size_t n = 0;
+  bool in_tag = false;
+  for (unsigned char c : text) {
+    if (c == '[') in_tag = true;
+    if (!in_tag && (c & 0xC0) != 0x80) ++n;
+    if (c == ']') in_tag = false;
+  }
+  return n;
+}
+
+}  // namespace
+
+void DialogueRunner::bind(ClassBuilder<DialogueRunner>& b) {
+  b.property("text_speed", &DialogueRunner::text_speed, &DialogueRunner::set_text_speed);
+  b.property("paused", &DialogueRunner::is_paused, &DialogueRunner::set_paused);
+  b.property("auto_advance_enabled", &DialogueRunner::auto_advance_enabled, &DialogueRunner::set_auto_advance_enabled);
+  b.property("auto_skip_enabled", &DialogueRunner::auto_skip_enabled, &DialogueRunner::set_auto_skip_enabled);
+  b.method_raw("start", [](DialogueRunner& r, const ValueList& a) {
+    if (a.empty() || !a[0].is_text()) return CallResult::failure("start: needs a timeline name");
+    return CallResult::success(r.start(a[0].as_text(), a.size() > 1 ? a[1].as_text() : std::string()));
+  });
+  b.method_raw("has_timeline", [](DialogueRunner& r, const ValueList& a) {
+    return CallResult::success(!a.empty() && a[0].is_text() && r.has_timeline(a[0].as_text()));
+  });
+  b.method_raw("end_timeline", [](DialogueRunner& r, const ValueList& a) {
+    r.end_timeline(!a.empty() && a[0].truthy());
+    return CallResult::success();
+  });
+  b.method_raw("set_variable", [](DialogueRunner& r, const ValueList& a) {
+    if (a.size() != 2 || !a[0].is_text()) return CallResult::failure("set_variable: needs a path and a value");
+    return CallResult::success(r.set_variable(a[0].as_text(), a[1]));
+  });
+  b.method_raw("get_variable", [](DialogueRunner& r, const ValueList& a) {
+    return CallResult::success(a.empty() ? Value() : r.get_variable(a[0].as_text()));
+  });
+  b.method_raw("advance", [](DialogueRunner& r, const ValueList&) { return CallResult::success(r.advance()); });
+  b.method_raw("choose", [](DialogueRunner& r, const ValueList& a) {
+    if (a.empty() || !a[0].is_int() || a[0].as_int() < 0) return CallResult::failure("choose: needs a choice index");
+    return CallResult::success(r.choose(static_cast<size_t>(a[0].as_int())));
+  });
+  b.method_raw("clear_state", [](DialogueRunner& r, const ValueList&) {
+    r.clear_state();
+    return CallResult::success();
+  });
+}
+
+DialogueRunner::DialogueRunner() {
+  _lookup = [this](std::string_view path) { return _variables.find(path); };
+  reset_runtime_settings();
+}
+
+DialogueRunner::~DialogueRunner() = default;
+
+// --- story ---
+
+bool DialogueRunner::load_story(const std::shared_ptr<StoryFiles>& files) {
+  if (!files) return false;
+  _timelines.load(files);
+  for (const LoadProblem& p : _timelines.problems()) {
+    log::warning("[Narrative] " + p.file + ":" + std::to_string(p.line) + ": " + p.message);
+  }
+  bool ok = true;
+  if (auto text = files->read_text("variables.json")) {
+    std::string error;
+    if (auto tree = parse_json_value(*text, &error); tree && tree->is_dict()) {
+      _variables.set_default_tree(*tree);
+    } else {
+      log::error("[Narrative] " + files->display_path("variables.json") + ": " +
+                 (tree ? std::string("the variable tree must be a dictionary") : error));
+      ok = false;
+    }
+  } else {
+    log::warning("[Narrative] " + files->display_path("variables.json") + " is missing: the story has no variables");
+    ok = false;
+  }
+  if (auto text = files->read_text("characters.json")) {
+    std::vector<std::string> problems;
+    _characters.load_json(*text, &problems);
+    for (const std::string& p : problems) log::warning("[Narrative] " + files->display_path("characters.json") + ": " + p);
+  }
+  return ok;
+}
+
+// --- timelines ---
+
+std::shared_ptr<Timeline> DialogueRunner::find_timeline(std::string_view name) const {
+  if (auto t = _timelines.find(name)) return t;
+  auto it = _memory_timelines.find(name);
+  return it == _memory_timelines.end() ? nullptr : it->second;
+}
+
+bool DialogueRunner::has_timeline(std::string_view name) const { return static_cast<bool>(find_timeline(name)); }
+
+bool DialogueRunner::has_timeline(const std::shared_ptr<Timeline>& timeline) const {
+  if (!timeline) return false;
+  return timeline->is_in_memory() ? timeline->is_ready() : timeline->ensure_parsed();
+}
+
+bool DialogueRunner::start(std::string_view name, std::string_view label) {
+  auto timeline = find_timeline(name);
+  if (!timeline) {
+    log::error("[Narrative] Timeline '" + std::string(name) + "' not found");
+    return false;
+  }
+  return start(timeline, label);
+}
+
+bool DialogueRunner::start(const std::shared_ptr<Timeline>& timeline, std::string_view label) {
+  if (!timeline) {
+    log::error("[Narrative] Cannot start an unset timeline");
+    return false;
+  }
+  int index = 0;
+  if (!label.empty()) {
+    if (!timeline->ensure_parsed()) return start_at(timeline, 0);  // reports why it cannot start
+    index = timeline->label_index(label);
+    if (index < 0) {
+      log::error("[Narrative] Timeline '" + timeline->name() + "' has no label '" + std::string(label) + "'");
+      return false;
+    }
+  }
+  return start_at(timeline, index);
+}
+
+bool DialogueRunner::start_at(const std::shared_ptr<Timeline>& timeline, int event_index) {
+  if (!timeline) return false;
+  if (!timeline->ensure_parsed()) {
+    if (timeline->is_in_memory()) {
+      log::error("[Narrative] Timeline '" + timeline->name() + "' was not marked ready");
+    } else {
+      log::error("[Narrative] Timeline '" + timeline->name() + "' cannot start: it has errors");
+      for (const std::string& line : timeline->error_lines()) log::error("[Narrative] " + line);
+    }
+    return false;
+  }
+  return begin(timeline, std::max(0, event_index));
+}
+
+bool DialogueRunner::begin(const std::shared_ptr<Timeline>& timeline, int index) {
+  if (timeline->is_in_memory()) _memory_timelines[timeline->name()] = timeline;
+  _timeline = timeline;
+  _index = index;
+  _state = RunnerState::Running;
+  _executing = false;
+  _offered.clear();
+  const uint64_t generation = ++_generation;
+  timeline_started.emit();
+  if (generation == _generation && !_in_loop) run();
+  return true;
+}
+
+Task DialogueRunner::end_timeline(bool skip_ending_animation) {
+  if (!_timeline) co_return;
+  if (!skip_ending_animation && is_inside_tree()) {
+    _state = RunnerState::Ending;
+    _offered.clear();
+    const uint64_t generation = ++_generation;
+    ending_started.emit();
+    if (generation != _generation) co_return;
+    co_await next_frame();
+    while (generation == _generation && _animations > 0) co_await wait_for(animations_finished);
+    if (generation != _generation) co_return;  // something else started meanwhile
+  }
+  finish(true);
+}
+
+void DialogueRunner::finish(bool notify) {
+  if (!_timeline && _state == RunnerState::Idle) return;
+  _timeline.reset();
+  _index = -1;
+  _state = RunnerState::Idle;
+  _executing = false;
+  _offered.clear();
+  ++_generation;
+  if (notify) timeline_ended.emit();
+}
+
+// --- the run loop ---
+
+void DialogueRunner::run() {
+  _in_loop = true;
+  int steps = 0;
+  while (_state == RunnerState::Running) {
+    if (!_timeline || _index < 0 || _index >= _timeline->event_count()) {
+      finish(true);  // listeners may start another timeline: the loop goes on with it
+      continue;
+    }
+    if (++steps > MAX_INSTANT_EVENTS) {
+      report(*_timeline->event(_index),
+             "stopped after " + std::to_string(MAX_INSTANT_EVENTS) + " events without a text, choice or wait");
+      finish(true);
+      break;
+    }
+    execute();
+  }
+  _in_loop = false;
+}
+
+void DialogueRunner::execute() {
+  TimelineEvent& e = *_timeline->event(_index);
+  switch (e.kind) {
+    case EventKind::Text: show_text(e); return;
+    case EventKind::Choice: offer_choices(e); return;
+    case EventKind::Wait: start_wait(e); return;
+    case EventKind::Jump: jump(e); return;
+    case EventKind::End: {
+      const uint64_t generation = _generation;
+      _executing = true;
+      _resume_next = TimelineEvent::END;
+      event_handled.emit(&e, false);
+      if (generation == _generation) finish(true);
+      return;
+    }
+    default: execute_instant(e); return;
+  }
+}
+
+void DialogueRunner::execute_instant(TimelineEvent& e) {
+  const uint64_t generation = _generation;
+  int next = e.next;
+  if (e.kind == EventKind::If || e.kind == EventKind::Elif) {
+    if (!evaluate_condition(e)) next = e.else_target;
+  }
+  // While its effects and notifications run, a saved state resumes after this event.
+  _executing = true;
+  _resume_next = next;
+  switch (e.kind) {
+    case EventKind::Set: {
+      std::string error;
+      Value value = e.expression.evaluate(_lookup, &error);
+      if (e.set_operator != SetOperator::Assign && error.empty()) {
+        value = Expression::arithmetic(e.set_operator == SetOperator::Add ? '+' : '-', _variables.get(e.path), value,
+                                       &error);
+      }
+      if (!error.empty()) {
+        report(e, "set " + e.path + ": " + error);
+      } else if (!_variables.is_variable(e.path)) {
+        report(e, "unknown variable '" + e.path + "'");
+      } else {
+        _variables.set_variable(e.path, value);
+      }
+      break;
+    }
+    case EventKind::Signal: text_signal.emit(e.argument); break;
+    case EventKind::Call: {
+      CallResult result;
+      if (_dispatcher) {
+        result = _dispatcher(e.service, e.method, e.arguments);
+      } else if (Object* service = find_service(e.service)) {
+        result = service->has_method(e.method)
+                     ? service->call(e.method, e.arguments)
+                     : CallResult::failure("'" + e.service + "' has no method '" + e.method + "'");
+      } else {
+        result = CallResult::failure("unknown service '" + e.service + "'");
+      }
+      if (!result.ok && generation == _generation) report(e, "call " + e.service + "." + e.method + ": " + result.error);
+      break;
+    }
+    case EventKind::Background:
+      _background = e.scene;
+      background_changed.emit(e.scene, e.seconds);
+      break;
+    case EventKind::Join: {
+      _joined.set(e.character, Value(e.position));
+      add_history(Value::dict({{"event_type", "Character"}, {"text", display_name(e.character) + " joined"}}));
+      character_joined.emit(e.character, e.position);
+      break;
+    }
+    case EventKind::Leave: {
+      std::vector<std::string> leaving;
+      if (e.character == "all") {
+        leaving = _joined.keys();
+      } else if (_joined.has(e.character)) {
+        leaving.push_back(e.character);
+      }
+      for (const std::string& name : leaving) {
+        _joined.erase(name);
+        add_history(Value::dict({{"event_type", "Character"}, {"text", display_name(name) + " left"}}));
+        character_left.emit(name);
+        if (generation != _generation) return;
+      }
+      break;
+    }
+    default: break;  // If, Elif, Else, Label: only the link matters
+  }
+  if (generation != _generation) return;
+  event_handled.emit(&e, false);
+  if (generation != _generation) return;
+  _executing = false;
+  _index = next;
+}
+
+bool DialogueRunner::evaluate_condition(const TimelineEvent& e) {
+  std::string error;
+  const bool result = e.expression.evaluate(_lookup, &error).truthy();
+  if (!error.empty()) report(e, "condition '" + e.expression.source() + "': " + error);
+  return result && error.empty();
+}
+
+void DialogueRunner::show_text(TimelineEvent& e) {
+  _state = RunnerState::ShowingText;
+  _shown = ShownText();
+  _shown.character = e.character;
+  if (!e.character.empty()) {
+    const Character& c = _characters.get_or_create(e.character);
+    _shown.display_name = c.display_name.render(_lookup);
+    _shown.color = c.color;
+  }
+  _shown.text = e.text.render(_lookup);
+  _shown.event_index = _index;
+  _reveal_elapsed = 0.0;
+  _reveal_total = static_cast<double>(letter_count(_shown.text)) *
+                  setting("text_letter_delay", DEFAULT_LETTER_DELAY).as_real(DEFAULT_LETTER_DELAY) * _text_speed;
+  _revealed = _reveal_total <= 0.0;
+  _auto_elapsed = 0.0;
+  _auto_total = setting("autoadvance_delay", DEFAULT_AUTOADVANCE_DELAY).as_real(DEFAULT_AUTOADVANCE_DELAY) +
+                static_cast<double>(letter_count(_shown.text)) *
+                    setting("autoadvance_per_letter", DEFAULT_AUTOADVANCE_PER_LETTER).as_real(DEFAULT_AUTOADVANCE_PER_LETTER);
+  add_history(Value::dict({{"event_type", "Text"},
+                           {"text", _shown.text},
+                           {"character", _shown.display_name},
+                           {"character_color", _shown.color}}));
+  const uint64_t generation = _generation;
+  text_shown.emit(_shown);
+  if (generation != _generation) return;
+  event_handled.emit(&e, true);
+}
+
+void DialogueRunner::offer_choices(TimelineEvent& first) {
+  _offered.clear();
+  for (int i = _index; i != TimelineEvent::END;) {
+    TimelineEvent* c = _timeline->event(i);
+    if (!c || c->kind != EventKind::Choice) break;
+    const bool enabled = !c->has_condition || evaluate_condition(*c);
+    if (enabled || c->disabled_when_false) _offered.push_back({c->text.render(_lookup), !enabled, i});
+    i = c->next_choice;
+  }
+  if (std::none_of(_offered.begin(), _offered.end(), [](const OfferedChoice& c) { return !c.disabled; })) {
+    report(first, "no choice can be taken here; the story goes on after the choices");
+    _offered.clear();
+    _index = first.group_end;
+    return;
+  }
+  _state = RunnerState::OfferingChoices;
+  const uint64_t generation = _generation;
+  choices_offered.emit(_offered);
+  if (generation != _generation) return;
+  event_handled.emit(&first, false);
+}
+
+void DialogueRunner::start_wait(TimelineEvent& e) {
+  _state = RunnerState::Waiting;
+  const uint64_t generation = _generation;
+  event_handled.emit(&e, false);
+  if (generation != _generation) return;
+  wait_then_continue(generation, e.seconds, e.next);
+}
+
+Task DialogueRunner::wait_then_continue(uint64_t generation, double seconds, int next) {
+  double left = seconds;
+  while (left > 0.0) {
+    co_await next_frame();
+    if (generation != _generation) co_return;
+    if (!_paused && get_tree()) left -= get_tree()->delta();
+  }
+  if (generation == _generation && _state == RunnerState::Waiting) continue_at(next);
+}
+
+void DialogueRunner::jump(TimelineEvent& e) {
+  std::shared_ptr<Timeline> target = _timeline;
+  int index = -1;
+  if (e.target_timeline.empty()) {
+    index = _timeline->label_index(e.label);
+    if (index < 0) {
+      target = find_timeline(e.label);
+      index = 0;
+    }
+  } else {
+    target = find_timeline(e.target_timeline);
+    if (target && target->ensure_parsed()) index = target->label_index(e.label);
+  }
+  const uint64_t generation = _generation;
+  _executing = true;
+  _resume_next = TimelineEvent::END;
+  event_handled.emit(&e, false);
+  if (generation != _generation) return;
+  if (!target || index < 0 || !target->ensure_parsed()) {
+    const std::string where = e.target_timeline.empty() ? e.label : e.target_timeline + ":" + e.label;
+    report(e, target && !target->is_ready() ? "jump to '" + where + "': that timeline has errors"
+                                            : "jump to unknown label or timeline '" + where + "'");
+    finish(true);
+    return;
+  }
+  if (target == _timeline) {
+    _executing = false;
+    _index = index;
+    return;
+  }
+  begin(target, index);
+}
+
+bool DialogueRunner::continue_at(int index) {
+  _state = RunnerState::Running;
+  _executing = false;
+  _index = index;
+  ++_generation;
+  if (!_in_loop) run();
+  return true;
+}
+
+// --- advancing ---
+
+bool DialogueRunner::handle_default_action() {
+  if (_paused || _state != RunnerState::ShowingText) return false;
+  if (!_manual_advance || _manual_advance_temp_disabled) return false;
+  if (!_revealed) {
+    finish_reveal();
+    return true;
+  }
+  return advance();
+}
+
+bool DialogueRunner::advance() {
+  if (_state != RunnerState::ShowingText) return false;
+  TimelineEvent* e = _timeline->event(_index);
+  const int next = e->next;
+  _state = RunnerState::Running;
+  const uint64_t generation = ++_generation;
+  _executing = true;  // the line is done: a state saved now resumes after it
+  _resume_next = next;
+  e->text_finished.emit();
+  if (generation != _generation) return true;
+  return continue_at(next);
+}
+
+bool DialogueRunner::choose(size_t offered_index) {
+  if (_state != RunnerState::OfferingChoices || offered_index >= _offered.size()) return false;
+  if (_offered[offered_index].disabled) return false;
+  ValueList all;
+  for (const OfferedChoice& c : _offered) all.push_back(Value(c.disabled ? c.text + "#disabled" : c.text));
+  add_history(Value::dict({{"event_type", "Choice"},
+                           {"text", _offered[offered_index].text},
+                           {"all_choices", Value(std::move(all))}}));
+  const int next = _timeline->event(_offered[offered_index].event_index)->next;
+  _offered.clear();
+  return continue_at(next);
+}
+
+double DialogueRunner::reveal_progress() const {
+  if (_state != RunnerState::ShowingText || _revealed || _reveal_total <= 0.0) return 1.0;
+  return std::clamp(_reveal_elapsed / _reveal_total, 0.0, 1.0);
+}
+
+void DialogueRunner::finish_reveal() {
+  if (_state == RunnerState::ShowingText) _revealed = true;
+}
+
+bool DialogueRunner::is_skipping() const {
+  if (!_auto_skip) return false;
+  if (!_auto_skip_only_visited) return true;
+  const std::string key = _timeline ? _timeline->event_key(_index) : std::string();
+  return _visited_test && !key.empty() && _visited_test(key);
+}
+
+double DialogueRunner::auto_advance_progress() const {
+  if (_state != RunnerState::ShowingText || !_auto_advance || !_revealed || is_skipping()) return -1.0;
+  return _auto_total <= 0.0 ? 1.0 : std::clamp(_auto_elapsed / _auto_total, 0.0, 1.0);
+}
+
+void DialogueRunner::_process(double delta) {
+  if (_paused || _state != RunnerState::ShowingText) return;
+  const bool skipping = is_skipping();
+  if (!_revealed) {
+    _reveal_elapsed += delta;
+    if (skipping || _reveal_elapsed >= _reveal_total) _revealed = true;
+    return;
+  }
+  if (skipping) {
+    _auto_elapsed += delta;
+    if (_auto_elapsed >= setting("autoskip_delay", DEFAULT_AUTOSKIP_DELAY).as_real(DEFAULT_AUTOSKIP_DELAY)) advance();
+    return;
+  }
+  if (_auto_advance) {
+    _auto_elapsed += delta;
+    if (_auto_elapsed >= _auto_total) advance();
+  }
+}
+
+void DialogueRunner::_unhandled_input(InputEvent& event) {
+  if (!event.is_action_pressed(DEFAULT_ACTION)) return;
+  if (handle_default_action() && get_tree()) get_tree()->set_input_as_handled();
+}
+
+// --- state ---
+
+int DialogueRunner::resume_index() const {
+  if (!_timeline) return -1;
+  if (!_executing) return _index;
+  return _resume_next == TimelineEvent::END ? _timeline->event_count() : _resume_next;
+}
+
+Value DialogueRunner::get_full_state() const {
+  ValueDict state;
+  const bool running = _timeline && _state != RunnerState::Ending;
+  state.set("timeline", running ? Value(_timeline->name()) : Value());
+  state.set("event_index", running ? resume_index() : -1);
+  state.set("variables", _variables.tree().deep_copy());
+  state.set("manual_advance",
+            Value::dict({{"enabled", _manual_advance}, {"temp_disabled", _manual_advance_temp_disabled}}));
+  state.set("background", _background);
+  state.set("characters", Value(_joined).deep_copy());
+  if (_save_history_in_state) state.set("history", Value(_history).deep_copy());
+  return Value(std::move(state));
+}
+
+bool DialogueRunner::load_full_state(const Value& state) {
+  if (!state.is_dict()) {
+    log::error("[Narrative] Cannot load a runner state that is not a dictionary");
+    return false;
+  }
+  const ValueDict& s = state.as_dict();
+  if (const Value* v = s.find("variables"); v && v->is_dict()) {
+    _variables.replace_tree(*v);
+  } else {
+    _variables.reset();
+  }
+  if (const Value* m = s.find("manual_advance"); m && m->is_dict()) {
+    _manual_advance = m->as_dict().get("enabled", true).as_bool(true);
+    _manual_advance_temp_disabled = m->as_dict().get("temp_disabled", false).as_bool(false);
+  }
+  if (const Value* h = s.find("history"); h && h->is_list()) _history = h->deep_copy().as_list();
+
+  const std::string background = s.get("background", Value("")).as_text();
+  if (background != _background) {
+    _background = background;
+    background_changed.emit(_background, 0.0);
+  }
+  const ValueDict cast = s.get("characters").as_dict();
+  for (const std::string& name : _joined.keys()) {
+    if (!cast.has(name)) {
+      _joined.erase(name);
+      character_left.emit(name);
+    }
+  }
+  for (const auto& [name, position] : cast) {
+    if (_joined.get(name) == position) continue;
+    _joined.set(name, position);
+    character_joined.emit(name, position.as_text());
+  }
+
+  const Value name = s.get("timeline");
+  if (!name.is_text() || name.as_text().empty()) {
+    if (_timeline) finish(true);
+    return true;
+  }
+  auto timeline = find_timeline(name.as_text());
+  if (!timeline || !timeline->ensure_parsed()) {
+    log::error("[Narrative] Cannot resume timeline '" + name.as_text() + "': " +
+               (timeline ? "it has errors" : "it does not exist"));
+    if (_timeline) finish(true);
+    return false;
+  }
+  return begin(timeline, static_cast<int>(std::max<int64_t>(0, s.get("event_index", 0).as_int())));
+}
+
+void DialogueRunner::clear_state() {
+  if (_timeline) finish(true);
+  _variables.reset();
+  _history.clear();
+  _background.clear();
+  _joined.clear();
+  _manual_advance = setting("manual_advance_enabled", true).as_bool(true);
+  _manual_advance_temp_disabled = false;
+}
+
+// --- settings ---
+
+void DialogueRunner::set_text_speed(double speed) { _text_speed = std::max(0.0, speed); }
+
+void DialogueRunner::configure(const ValueDict& settings) {
+  for (const auto& [name, value] : settings) _settings.set(name, value);
+}
+
+void DialogueRunner::set_setting(const std::string& name, const Value& value) { _settings.set(name, value); }
+
+void DialogueRunner::reset_runtime_settings() {
+  set_text_speed(setting("text_speed", 1.0).as_real(1.0));
+  _auto_advance = setting("autoadvance_enabled", false).as_bool();
+  _auto_skip = setting("autoskip_enabled", false).as_bool();
+  _auto_skip_only_visited = setting("autoskip_only_visited", false).as_bool();
+  _manual_advance = setting("manual_advance_enabled", true).as_bool(true);
+  _manual_advance_temp_disabled = false;
+}
+
+// --- history, services, animations ---
+
+void DialogueRunner::add_history(Value entry) {
+  if (_history_enabled) _history.push_back(std::move(entry));
+}
+
+std::string DialogueRunner::display_name(const std::string& character) {
+  const std::string shown = _characters.get_or_create(character).display_name.render(_lookup);
+  return shown.empty() ? character : shown;
+}
+
+void DialogueRunner::register_service(const std::string& name, Object* service) {
+  if (service) {
+    _services[name] = Weak<Object>(service);
+  } else {
+    unregister_service(name);
+  }
+}
+
+void DialogueRunner::unregister_service(std::string_view name) {
+  if (auto it = _services.find(name); it != _services.end()) _services.erase(it);
+}
+
+Object* DialogueRunner::find_service(std::string_view name) const {
+  auto it = _services.find(name);
+  return it == _services.end() ? nullptr : it->second.get();
+}
+
+void DialogueRunner::animation_finished() {
+  if (_animations == 0) return;
+  if (--_animations == 0) animations_finished.emit();
+}
+
+void DialogueRunner::report(const TimelineEvent& e, const std::string& message) const {
+  const std::string where = _timeline ? _timeline->display_path() : std::string("timeline");
+  log::error("[Narrative] " + where + (e.line > 0 ? ":" + std::to_string(e.line) : std::string()) + ": " + message);
+}
+
+}  // namespace zad
