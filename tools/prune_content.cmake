@@ -1,0 +1,28 @@
+# Removes files from the built content folder that no step produces any more (a source file that
+# was deleted or renamed), so the game never reads a stale copy. Run by the `content` target:
+#   cmake -DOUT=<build/content> -DMANIFESTS=<folder of *.txt lists> -P prune_content.cmake
+file(GLOB _lists ${MANIFESTS}/*.txt)
+set(_keep "")
+foreach(list_file IN LISTS _lists)
+  file(STRINGS ${list_file} _lines)
+  list(APPEND _keep ${_lines})
+endforeach()
+file(GLOB_RECURSE _present RELATIVE ${OUT} ${OUT}/*)
+foreach(rel IN LISTS _present)
+  list(FIND _keep "${rel}" _at)
+  if(_at EQUAL -1)
+    message(STATUS "content: removing stale ${rel}")
+    file(REMOVE ${OUT}/${rel})
+  endif()
+endforeach()
+# Folders left empty go too, deepest first.
+file(GLOB_RECURSE _dirs LIST_DIRECTORIES true RELATIVE ${OUT} ${OUT}/*)
+list(SORT _dirs ORDER DESCENDING)
+foreach(rel IN LISTS _dirs)
+  if(IS_DIRECTORY ${OUT}/${rel})
+    file(GLOB _inside ${OUT}/${rel}/*)
+    if(NOT _inside)
+      file(REMOVE_RECURSE ${OUT}/${rel})
+    endif()
+  endif()
+endforeach()
