@@ -97,7 +97,7 @@ void CameraRig::refresh() {
       _elapsed = 0.0;
       _duration = get_transition_duration();
       _transitioning = true;
-      _started_frame = _tree ? _tree->frame() : 0;
+      _fresh = true;
     }
     _has_view = true;
   } else {
@@ -145,7 +145,12 @@ void CameraRig::update() {
   if (active) {
     const View target = view_of(*active);
     if (_transitioning) {
-      if (_tree && _tree->frame() != _started_frame && transition_runs()) _elapsed += _tree->delta();
+      // The first frame drawn after a change shows the view where it was; time counts from there.
+      if (_fresh) {
+        _fresh = false;
+      } else if (_tree && transition_runs()) {
+        _elapsed += _tree->delta();
+      }
       const double t = _duration > 0 ? std::min(1.0, _elapsed / _duration) : 1.0;
       if (t >= 1.0 - 1e-9) {
         _transitioning = false;

@@ -90,7 +90,7 @@ private:
   bool _transitioning = false;
   double _elapsed = 0.0;
   double _duration = 0.0;
-  uint64_t _started_frame = 0;
+  bool _fresh = false;  // the transition has not been drawn yet
   Vector2 _shake;
 };
 
