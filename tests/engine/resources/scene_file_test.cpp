@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "engine/animation/animation_player.h"
 #include "engine/camera/camera_2d.h"
@@ -280,6 +282,29 @@ TEST_F(SceneFiles, SceneFromTextNeedsNoFile) {
   ASSERT_TRUE(node);
   EXPECT_EQ(node->scene_file_path(), "memory/scene.json");
   EXPECT_EQ(node->get("texture"), Value("images/red.png"));
+}
+
+TEST_F(SceneFiles, TheDocumentedExampleLoads) {
+  std::ifstream in(testing::repo_path("docs/SCENES.md"));
+  std::stringstream doc;
+  doc << in.rdbuf();
+  const std::string text = doc.str();
+  const size_t start = text.find("```jsonc\n");
+  ASSERT_NE(start, std::string::npos);
+  const size_t end = text.find("\n```", start + 9);
+  ASSERT_NE(end, std::string::npos);
+  std::string error;
+  auto r = SceneFileReader::read_text(loader, "example/kitchen.json", text.substr(start + 9, end - start - 9), error);
+  ASSERT_TRUE(r) << error;
+  std::unique_ptr<Node> kitchen = std::static_pointer_cast<PackedScene>(r)->instantiate();
+  ASSERT_TRUE(kitchen);
+  EXPECT_EQ(kitchen->get_node_as<Sprite2D>("Lamp")->texture->resource_id(), "uid://example_lamp");
+  EXPECT_EQ(kitchen->get_node("KitchenDoor")->scene_file_path(), "example/door.json");
+  EXPECT_TRUE(kitchen->get_node_as<Sprite2D>("KitchenDoor/Sprite")->flip_h);
+  EXPECT_TRUE(kitchen->get_node("KitchenDoor/Hint"));
+  EXPECT_EQ(kitchen->get_node("Radio")->scene_file_path(), "example/radio.json");
+  EXPECT_EQ(kitchen->get_node_as<AnimationPlayer>("LampPlayer")->get_animation_list().size(), 2u);
+  EXPECT_TRUE(log.lines.empty()) << ::testing::PrintToString(log.lines);
 }
 
 }  // namespace
