@@ -42,7 +42,7 @@ std::vector<std::string> StoryFiles::list(std::string_view suffix) const {
     for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (!it->is_regular_file(ec)) continue;
-      std::string relative = fs::relative(it->path(), root, ec).generic_string();
+      std::string relative = it->path().lexically_relative(root).generic_string();
       if (relative.size() >= suffix.size() &&
           relative.compare(relative.size() - suffix.size(), suffix.size(), suffix) == 0) {
         out.push_back(std::move(relative));

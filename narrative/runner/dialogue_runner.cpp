@@ -80,6 +80,8 @@ bool DialogueRunner::load_story(const std::shared_ptr<StoryFiles>& files) {
     log::warning("[Narrative] " + p.file + ":" + std::to_string(p.line) + ": " + p.message);
   }
   bool ok = true;
+  _variables.set_default_tree(Value(ValueDict()));  // nothing of a story loaded before stays
+  _characters.clear();
   if (auto text = files->read_text("variables.json")) {
     std::string error;
     if (auto tree = parse_json_value(*text, &error); tree && tree->is_dict()) {

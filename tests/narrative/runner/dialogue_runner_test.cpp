@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/input/input_event.h"
 #include "support/headless_tree.h"
 #include "support/log_capture.h"
@@ -580,6 +582,20 @@ TEST_F(DialogueRunnerTest, SettingsResetToTheConfiguredDefaults) {
   EXPECT_FALSE(runner->manual_advance_temp_disabled());
   runner->set_text_speed(-2.0);
   EXPECT_DOUBLE_EQ(runner->text_speed(), 0.0);
+}
+
+TEST_F(DialogueRunnerTest, LoadsAStoryFolder) {
+  const auto fixtures = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures").lexically_normal();
+  ASSERT_TRUE(runner->load_story(StoryFiles::from_directory((fixtures / "story").string())));
+  EXPECT_TRUE(runner->has_timeline("night_talk"));
+  EXPECT_FALSE(runner->has_timeline("transcripts"));
+  EXPECT_EQ(runner->get_variable("ZADRoute.TimelineConditions.night1_talked"), Value(false));
+  EXPECT_EQ(runner->characters().find("zad")->color, "#b48cff");
+  EXPECT_EQ(runner->find_timeline("morning")->storage_path(), "story/morning.timeline");
+  // A folder without variables.json still loads its timelines, and says what is missing.
+  EXPECT_FALSE(runner->load_story(StoryFiles::from_directory((fixtures / "story/transcripts").string())));
+  EXPECT_TRUE(logs.contains("variables.json is missing"));
+  EXPECT_FALSE(runner->has_variable("ZADRoute"));
 }
 
 TEST_F(DialogueRunnerTest, CallableByNameThroughTheRegistry) {
