@@ -14,7 +14,9 @@ namespace {
 
 using namespace zad;
 
-std::filesystem::path repository() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
+std::filesystem::path repository() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path();
+}
 
 // content/story once it has timelines, the test samples until then.
 std::string story_dir() {
@@ -45,8 +47,12 @@ std::string large_timeline(int blocks) {
     text += "The room is dark. Something breathes under the bed.\n";
     text += "- Stay in bed\n    set ZADRoute.relationship += 1\n    zad: brave.\n";
     text += "- [if ZADRoute.relationship > 2 and not ZADRoute.is_night] Smile\n    signal zoom_in\n";
-    text += "- [if ZADRoute.day >= 3 else disabled] Ask its name\n    call CustomNarrativeEvents.change_room(\"apartment/kitchen/kitchen\")\n";
-    text += "if ZADRoute.relationship > 0:\n    wait 0.5\nelif ZADRoute.relationship == 0\n    join zad center\nelse\n    leave zad\n";
+    text +=
+        "- [if ZADRoute.day >= 3 else disabled] Ask its name\n    call "
+        "CustomNarrativeEvents.change_room(\"apartment/kitchen/kitchen\")\n";
+    text +=
+        "if ZADRoute.relationship > 0:\n    wait 0.5\nelif ZADRoute.relationship == 0\n    join zad center\nelse\n    "
+        "leave zad\n";
     text += "jump part_" + n + "\n";
   }
   return text;
@@ -62,9 +68,10 @@ void BM_ParseTimeline(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
   state.counters["events"] = static_cast<double>(events);
-  state.counters["us_per_1000_lines"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * static_cast<double>(std::count(text.begin(), text.end(), '\n')) / 1000.0,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["us_per_1000_lines"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) *
+                             static_cast<double>(std::count(text.begin(), text.end(), '\n')) / 1000.0,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ParseTimeline)->Arg(100)->Unit(benchmark::kMicrosecond);
 
@@ -75,9 +82,12 @@ Value tree_of_500() {
     ValueDict folder;
     for (int v = 0; v < 50; ++v) {
       const std::string name = "variable_" + std::to_string(v);
-      if (v % 3 == 0) folder.set(name, v % 2 == 0);
-      else if (v % 3 == 1) folder.set(name, v * 7);
-      else folder.set(name, "apartment/room_" + std::to_string(v));
+      if (v % 3 == 0)
+        folder.set(name, v % 2 == 0);
+      else if (v % 3 == 1)
+        folder.set(name, v * 7);
+      else
+        folder.set(name, "apartment/room_" + std::to_string(v));
     }
     root.set("Folder" + std::to_string(f), Value(std::move(folder)));
   }

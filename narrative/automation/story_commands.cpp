@@ -89,7 +89,8 @@ void register_story_commands(AutomationDriver& driver, DialogueRunner& runner) {
     if (!r->is_awaiting_choice()) {
       if (!r->is_running()) return CommandResult::fail("choose: no timeline runs");
       if (r->is_awaiting_text()) return CommandResult::fail("choose: a text is shown, not choices; use advance");
-      if (c.seconds_waited >= WAIT_SECONDS) return CommandResult::fail("choose: no choices were offered within 10 seconds");
+      if (c.seconds_waited >= WAIT_SECONDS)
+        return CommandResult::fail("choose: no choices were offered within 10 seconds");
       return CommandResult::wait_more();
     }
     const auto& offered = r->offered_choices();

@@ -1,8 +1,7 @@
 #include "narrative/files/json_value.h"
 
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace zad {
 namespace {

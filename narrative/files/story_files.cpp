@@ -68,7 +68,9 @@ std::optional<std::string> StoryFiles::read_text(std::string_view relative) cons
   return text.str();
 }
 
-std::string StoryFiles::storage_path(std::string_view relative) const { return _storage_prefix + std::string(relative); }
+std::string StoryFiles::storage_path(std::string_view relative) const {
+  return _storage_prefix + std::string(relative);
+}
 
 std::string StoryFiles::display_path(std::string_view relative) const {
   if (_content) return _storage_prefix + std::string(relative);

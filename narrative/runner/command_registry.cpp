@@ -7,13 +7,17 @@ CommandRegistry& CommandRegistry::global() {
   return registry;
 }
 
-void CommandRegistry::add_service(std::string name, const ClassInfo& info) { _services[std::move(name)] = &info; }
+void CommandRegistry::add_service(std::string name, const ClassInfo& info) {
+  _services[std::move(name)] = &info;
+}
 
 void CommandRegistry::remove_service(std::string_view name) {
   if (auto it = _services.find(name); it != _services.end()) _services.erase(it);
 }
 
-void CommandRegistry::clear() { _services.clear(); }
+void CommandRegistry::clear() {
+  _services.clear();
+}
 
 const ClassInfo* CommandRegistry::find(std::string_view name) const {
   auto it = _services.find(name);
@@ -26,7 +30,8 @@ std::vector<std::string> CommandRegistry::names() const {
   return out;
 }
 
-std::string CommandRegistry::check_call(std::string_view service, std::string_view method, size_t argument_count) const {
+std::string CommandRegistry::check_call(std::string_view service, std::string_view method,
+                                        size_t argument_count) const {
   const ClassInfo* info = find(service);
   if (!info) return "unknown service '" + std::string(service) + "'";
   const MethodInfo* m = info->find_method(method);
@@ -34,8 +39,9 @@ std::string CommandRegistry::check_call(std::string_view service, std::string_vi
   if (m->arg_count == SIZE_MAX) return {};
   const size_t required = m->arg_count - std::min(m->defaults.size(), m->arg_count);
   if (argument_count < required || argument_count > m->arg_count) {
-    const std::string wanted = required == m->arg_count ? std::to_string(required)
-                                                       : std::to_string(required) + " to " + std::to_string(m->arg_count);
+    const std::string wanted = required == m->arg_count
+                                   ? std::to_string(required)
+                                   : std::to_string(required) + " to " + std::to_string(m->arg_count);
     return std::string(service) + "." + std::string(method) + " takes " + wanted + " argument" +
            (m->arg_count == 1 && required == 1 ? "" : "s") + ", not " + std::to_string(argument_count);
   }

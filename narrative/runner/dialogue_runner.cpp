@@ -98,7 +98,8 @@ bool DialogueRunner::load_story(const std::shared_ptr<StoryFiles>& files) {
   if (auto text = files->read_text("characters.json")) {
     std::vector<std::string> problems;
     _characters.load_json(*text, &problems);
-    for (const std::string& p : problems) log::warning("[Narrative] " + files->display_path("characters.json") + ": " + p);
+    for (const std::string& p : problems)
+      log::warning("[Narrative] " + files->display_path("characters.json") + ": " + p);
   }
   return ok;
 }
@@ -111,7 +112,9 @@ std::shared_ptr<Timeline> DialogueRunner::find_timeline(std::string_view name) c
   return it == _memory_timelines.end() ? nullptr : it->second;
 }
 
-bool DialogueRunner::has_timeline(std::string_view name) const { return static_cast<bool>(find_timeline(name)); }
+bool DialogueRunner::has_timeline(std::string_view name) const {
+  return static_cast<bool>(find_timeline(name));
+}
 
 bool DialogueRunner::has_timeline(const std::shared_ptr<Timeline>& timeline) const {
   if (!timeline) return false;
@@ -221,10 +224,18 @@ void DialogueRunner::run() {
 void DialogueRunner::execute() {
   TimelineEvent& e = *_timeline->event(_index);
   switch (e.kind) {
-    case EventKind::Text: show_text(e); return;
-    case EventKind::Choice: offer_choices(e); return;
-    case EventKind::Wait: start_wait(e); return;
-    case EventKind::Jump: jump(e); return;
+    case EventKind::Text:
+      show_text(e);
+      return;
+    case EventKind::Choice:
+      offer_choices(e);
+      return;
+    case EventKind::Wait:
+      start_wait(e);
+      return;
+    case EventKind::Jump:
+      jump(e);
+      return;
     case EventKind::End: {
       const uint64_t generation = _generation;
       _executing = true;
@@ -233,7 +244,9 @@ void DialogueRunner::execute() {
       if (generation == _generation) finish(true);
       return;
     }
-    default: execute_instant(e); return;
+    default:
+      execute_instant(e);
+      return;
   }
 }
 
@@ -263,7 +276,9 @@ void DialogueRunner::execute_instant(TimelineEvent& e) {
       }
       break;
     }
-    case EventKind::Signal: text_signal.emit(e.argument); break;
+    case EventKind::Signal:
+      text_signal.emit(e.argument);
+      break;
     case EventKind::Call: {
       CallResult result;
       if (_dispatcher) {
@@ -275,7 +290,8 @@ void DialogueRunner::execute_instant(TimelineEvent& e) {
       } else {
         result = CallResult::failure("unknown service '" + e.service + "'");
       }
-      if (!result.ok && generation == _generation) report(e, "call " + e.service + "." + e.method + ": " + result.error);
+      if (!result.ok && generation == _generation)
+        report(e, "call " + e.service + "." + e.method + ": " + result.error);
       break;
     }
     case EventKind::Background:
@@ -303,7 +319,8 @@ void DialogueRunner::execute_instant(TimelineEvent& e) {
       }
       break;
     }
-    default: break;  // If, Elif, Else, Label: only the link matters
+    default:
+      break;  // If, Elif, Else, Label: only the link matters
   }
   if (generation != _generation) return;
   event_handled.emit(&e, false);
@@ -335,9 +352,10 @@ void DialogueRunner::show_text(TimelineEvent& e) {
                   setting("text_letter_delay", DEFAULT_LETTER_DELAY).as_real(DEFAULT_LETTER_DELAY) * _text_speed;
   _revealed = _reveal_total <= 0.0;
   _auto_elapsed = 0.0;
-  _auto_total = setting("autoadvance_delay", DEFAULT_AUTOADVANCE_DELAY).as_real(DEFAULT_AUTOADVANCE_DELAY) +
-                static_cast<double>(letter_count(_shown.text)) *
-                    setting("autoadvance_per_letter", DEFAULT_AUTOADVANCE_PER_LETTER).as_real(DEFAULT_AUTOADVANCE_PER_LETTER);
+  _auto_total =
+      setting("autoadvance_delay", DEFAULT_AUTOADVANCE_DELAY).as_real(DEFAULT_AUTOADVANCE_DELAY) +
+      static_cast<double>(letter_count(_shown.text)) *
+          setting("autoadvance_per_letter", DEFAULT_AUTOADVANCE_PER_LETTER).as_real(DEFAULT_AUTOADVANCE_PER_LETTER);
   add_history(Value::dict({{"event_type", "Text"},
                            {"text", _shown.text},
                            {"character", _shown.display_name},
@@ -460,9 +478,8 @@ bool DialogueRunner::choose(size_t offered_index) {
   if (_offered[offered_index].disabled) return false;
   ValueList all;
   for (const OfferedChoice& c : _offered) all.push_back(Value(c.disabled ? c.text + "#disabled" : c.text));
-  add_history(Value::dict({{"event_type", "Choice"},
-                           {"text", _offered[offered_index].text},
-                           {"all_choices", Value(std::move(all))}}));
+  add_history(Value::dict(
+      {{"event_type", "Choice"}, {"text", _offered[offered_index].text}, {"all_choices", Value(std::move(all))}}));
   const int next = _timeline->event(_offered[offered_index].event_index)->next;
   _offered.clear();
   return continue_at(next);
@@ -577,8 +594,8 @@ bool DialogueRunner::load_full_state(const Value& state) {
   }
   auto timeline = find_timeline(name.as_text());
   if (!timeline || !timeline->ensure_parsed()) {
-    log::error("[Narrative] Cannot resume timeline '" + name.as_text() + "': " +
-               (timeline ? "it has errors" : "it does not exist"));
+    log::error("[Narrative] Cannot resume timeline '" + name.as_text() +
+               "': " + (timeline ? "it has errors" : "it does not exist"));
     if (_timeline) finish(true);
     return false;
   }
@@ -597,13 +614,17 @@ void DialogueRunner::clear_state() {
 
 // --- settings ---
 
-void DialogueRunner::set_text_speed(double speed) { _text_speed = std::max(0.0, speed); }
+void DialogueRunner::set_text_speed(double speed) {
+  _text_speed = std::max(0.0, speed);
+}
 
 void DialogueRunner::configure(const ValueDict& settings) {
   for (const auto& [name, value] : settings) _settings.set(name, value);
 }
 
-void DialogueRunner::set_setting(const std::string& name, const Value& value) { _settings.set(name, value); }
+void DialogueRunner::set_setting(const std::string& name, const Value& value) {
+  _settings.set(name, value);
+}
 
 void DialogueRunner::reset_runtime_settings() {
   set_text_speed(setting("text_speed", 1.0).as_real(1.0));

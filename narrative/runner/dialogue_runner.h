@@ -176,8 +176,8 @@ public:
   void unregister_service(std::string_view name);
   Object* find_service(std::string_view name) const;
   // Replaces how calls are carried out (the terminal player prints them instead).
-  using CallDispatcher = std::function<CallResult(const std::string& service, const std::string& method,
-                                                  const ValueList& arguments)>;
+  using CallDispatcher =
+      std::function<CallResult(const std::string& service, const std::string& method, const ValueList& arguments)>;
   void set_call_dispatcher(CallDispatcher dispatcher) { _dispatcher = std::move(dispatcher); }
 
   // --- layout animations ---
@@ -186,13 +186,13 @@ public:
   bool is_animating() const { return _animations > 0; }
 
   // --- notifications ---
-  Signal<> timeline_started;  // a timeline became current (start, load, jump to another timeline)
-  Signal<> timeline_ended;    // no timeline runs any more
+  Signal<> timeline_started;                   // a timeline became current (start, load, jump to another timeline)
+  Signal<> timeline_ended;                     // no timeline runs any more
   Signal<TimelineEvent*, bool> event_handled;  // the event, and whether it is a text event
   Signal<Value> text_signal;
   Signal<ShownText> text_shown;
   Signal<std::vector<OfferedChoice>> choices_offered;
-  Signal<std::string, double> background_changed;  // scene ("" cleared), fade seconds
+  Signal<std::string, double> background_changed;     // scene ("" cleared), fade seconds
   Signal<std::string, std::string> character_joined;  // name, position
   Signal<std::string> character_left;
   Signal<> ending_started;

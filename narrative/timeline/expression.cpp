@@ -7,9 +7,15 @@
 namespace zad {
 namespace {
 
-bool is_ident_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool is_ident_char(char c) { return is_ident_start(c) || (c >= '0' && c <= '9'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ident_start(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool is_ident_char(char c) {
+  return is_ident_start(c) || (c >= '0' && c <= '9');
+}
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -108,17 +114,24 @@ private:
     int left = parse_additive();
     while (left >= 0) {
       Op op;
-      if (symbol("==")) op = Op::Equal;
-      else if (symbol("!=")) op = Op::NotEqual;
-      else if (symbol("<=")) op = Op::LessEqual;
-      else if (symbol(">=")) op = Op::GreaterEqual;
-      else if (symbol("<")) op = Op::Less;
-      else if (symbol(">")) op = Op::Greater;
+      if (symbol("=="))
+        op = Op::Equal;
+      else if (symbol("!="))
+        op = Op::NotEqual;
+      else if (symbol("<="))
+        op = Op::LessEqual;
+      else if (symbol(">="))
+        op = Op::GreaterEqual;
+      else if (symbol("<"))
+        op = Op::Less;
+      else if (symbol(">"))
+        op = Op::Greater;
       else if (symbol("=")) {
         --_pos;
         fail("'=' compares nothing here; write '==' to compare");
         return -1;
-      } else break;
+      } else
+        break;
       left = binary(op, left, parse_additive());
     }
     return left;
@@ -126,18 +139,24 @@ private:
   int parse_additive() {
     int left = parse_multiplicative();
     while (left >= 0) {
-      if (symbol("+")) left = binary(Op::Add, left, parse_multiplicative());
-      else if (symbol("-")) left = binary(Op::Subtract, left, parse_multiplicative());
-      else break;
+      if (symbol("+"))
+        left = binary(Op::Add, left, parse_multiplicative());
+      else if (symbol("-"))
+        left = binary(Op::Subtract, left, parse_multiplicative());
+      else
+        break;
     }
     return left;
   }
   int parse_multiplicative() {
     int left = parse_unary();
     while (left >= 0) {
-      if (symbol("*")) left = binary(Op::Multiply, left, parse_unary());
-      else if (symbol("/")) left = binary(Op::Divide, left, parse_unary());
-      else break;
+      if (symbol("*"))
+        left = binary(Op::Multiply, left, parse_unary());
+      else if (symbol("/"))
+        left = binary(Op::Divide, left, parse_unary());
+      else
+        break;
     }
     return left;
   }
@@ -314,7 +333,9 @@ const char* op_text(int op) {
   return TEXTS[op];
 }
 
-std::string kind_of(const Value& v) { return value_type_name(v.type()); }
+std::string kind_of(const Value& v) {
+  return value_type_name(v.type());
+}
 
 Value apply_arithmetic(int op, const Value& a, const Value& b, std::string* error) {
   enum { ADD = 10, SUB = 11, MUL = 12, DIV = 13 };
@@ -350,9 +371,12 @@ Value apply_arithmetic(int op, const Value& a, const Value& b, std::string* erro
   const double x = a.as_real();
   const double y = b.as_real();
   switch (op) {
-    case ADD: return Value(x + y);
-    case SUB: return Value(x - y);
-    case MUL: return Value(x * y);
+    case ADD:
+      return Value(x + y);
+    case SUB:
+      return Value(x - y);
+    case MUL:
+      return Value(x * y);
     default:
       if (y == 0.0) {
         set_error(error, "division by zero");
@@ -381,10 +405,14 @@ bool ordering(int op, const Value& a, const Value& b, std::string* error) {
     return false;
   }
   switch (op) {
-    case LT: return cmp < 0;
-    case LE: return cmp <= 0;
-    case GT: return cmp > 0;
-    default: return cmp >= 0;
+    case LT:
+      return cmp < 0;
+    case LE:
+      return cmp <= 0;
+    case GT:
+      return cmp > 0;
+    default:
+      return cmp >= 0;
   }
 }
 
@@ -415,21 +443,25 @@ Value Expression::eval(int index, const Lookup& lookup, std::string* error) cons
   const Value a = eval(n.a, lookup, error);
   const Value b = eval(n.b, lookup, error);
   switch (n.op) {
-    case Op::Equal: return Value(a == b);
-    case Op::NotEqual: return Value(a != b);
+    case Op::Equal:
+      return Value(a == b);
+    case Op::NotEqual:
+      return Value(a != b);
     case Op::Less:
     case Op::LessEqual:
     case Op::Greater:
-    case Op::GreaterEqual: return Value(ordering(static_cast<int>(n.op), a, b, error));
-    default: return apply_arithmetic(static_cast<int>(n.op), a, b, error);
+    case Op::GreaterEqual:
+      return Value(ordering(static_cast<int>(n.op), a, b, error));
+    default:
+      return apply_arithmetic(static_cast<int>(n.op), a, b, error);
   }
 }
 
 Value Expression::arithmetic(char op, const Value& a, const Value& b, std::string* error) {
-  const int code = op == '+' ? static_cast<int>(Op::Add)
-                 : op == '-' ? static_cast<int>(Op::Subtract)
-                 : op == '*' ? static_cast<int>(Op::Multiply)
-                             : static_cast<int>(Op::Divide);
+  const int code = op == '+'   ? static_cast<int>(Op::Add)
+                   : op == '-' ? static_cast<int>(Op::Subtract)
+                   : op == '*' ? static_cast<int>(Op::Multiply)
+                               : static_cast<int>(Op::Divide);
   return apply_arithmetic(code, a, b, error);
 }
 
@@ -450,8 +482,10 @@ std::string Expression::canonical() const {
 std::string Expression::canonical(int index) const {
   const Node& n = (*_nodes)[index];
   switch (n.kind) {
-    case Kind::Literal: return n.literal.to_text();
-    case Kind::Variable: return n.path;
+    case Kind::Literal:
+      return n.literal.to_text();
+    case Kind::Variable:
+      return n.path;
     case Kind::Unary:
       return n.op == Op::Not ? "(not " + canonical(n.a) + ")" : "(-" + canonical(n.a) + ")";
     case Kind::Binary:

@@ -41,8 +41,22 @@ public:
   std::string canonical() const;
 
 private:
-  enum class Op { Or, And, Not, Negate, Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Add, Subtract,
-                  Multiply, Divide };
+  enum class Op {
+    Or,
+    And,
+    Not,
+    Negate,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    Add,
+    Subtract,
+    Multiply,
+    Divide
+  };
   enum class Kind { Literal, Variable, Unary, Binary };
   struct Node {
     Kind kind = Kind::Literal;

@@ -70,7 +70,9 @@ std::optional<TextTemplate> TextTemplate::parse(std::string_view text, std::stri
     }
     inside = trim(inside);
     if (!is_path(inside)) {
-      if (error) *error = "'{" + std::string(text.substr(i + 1, close - i - 1)) + "}' is not a variable path (write {{ for a brace)";
+      if (error)
+        *error =
+            "'{" + std::string(text.substr(i + 1, close - i - 1)) + "}' is not a variable path (write {{ for a brace)";
       return std::nullopt;
     }
     part.text = std::string(inside);

@@ -6,21 +6,36 @@ namespace zad {
 
 const char* event_kind_name(EventKind kind) {
   switch (kind) {
-    case EventKind::Text: return "text";
-    case EventKind::Choice: return "choice";
-    case EventKind::If: return "if";
-    case EventKind::Elif: return "elif";
-    case EventKind::Else: return "else";
-    case EventKind::Set: return "set";
-    case EventKind::Signal: return "signal";
-    case EventKind::Call: return "call";
-    case EventKind::Label: return "label";
-    case EventKind::Jump: return "jump";
-    case EventKind::Wait: return "wait";
-    case EventKind::Background: return "background";
-    case EventKind::Join: return "join";
-    case EventKind::Leave: return "leave";
-    case EventKind::End: return "end";
+    case EventKind::Text:
+      return "text";
+    case EventKind::Choice:
+      return "choice";
+    case EventKind::If:
+      return "if";
+    case EventKind::Elif:
+      return "elif";
+    case EventKind::Else:
+      return "else";
+    case EventKind::Set:
+      return "set";
+    case EventKind::Signal:
+      return "signal";
+    case EventKind::Call:
+      return "call";
+    case EventKind::Label:
+      return "label";
+    case EventKind::Jump:
+      return "jump";
+    case EventKind::Wait:
+      return "wait";
+    case EventKind::Background:
+      return "background";
+    case EventKind::Join:
+      return "join";
+    case EventKind::Leave:
+      return "leave";
+    case EventKind::End:
+      return "end";
   }
   return "?";
 }
@@ -34,7 +49,9 @@ std::unique_ptr<TimelineEvent> TimelineEvent::make_text(std::string character, s
 
 namespace {
 
-std::string number_text(double v) { return Value(v).to_text(); }
+std::string number_text(double v) {
+  return Value(v).to_text();
+}
 
 std::string list_text(const ValueList& args) {
   std::string out;
@@ -57,24 +74,36 @@ std::string TimelineEvent::describe() const {
       if (disabled_when_false) out += " else disabled";
       return out;
     }
-    case EventKind::If: return "if " + expression.canonical();
-    case EventKind::Elif: return "elif " + expression.canonical();
-    case EventKind::Else: return "else";
+    case EventKind::If:
+      return "if " + expression.canonical();
+    case EventKind::Elif:
+      return "elif " + expression.canonical();
+    case EventKind::Else:
+      return "else";
     case EventKind::Set: {
-      const char* op = set_operator == SetOperator::Assign ? " = " : (set_operator == SetOperator::Add ? " += " : " -= ");
+      const char* op =
+          set_operator == SetOperator::Assign ? " = " : (set_operator == SetOperator::Add ? " += " : " -= ");
       return "set " + path + op + expression.canonical();
     }
-    case EventKind::Signal: return "signal " + argument.to_text();
-    case EventKind::Call: return "call " + service + "." + method + "(" + list_text(arguments) + ")";
-    case EventKind::Label: return "label " + label;
+    case EventKind::Signal:
+      return "signal " + argument.to_text();
+    case EventKind::Call:
+      return "call " + service + "." + method + "(" + list_text(arguments) + ")";
+    case EventKind::Label:
+      return "label " + label;
     case EventKind::Jump:
-      return "jump " + (target_timeline.empty() ? label : (label.empty() ? target_timeline : target_timeline + ":" + label));
-    case EventKind::Wait: return "wait " + number_text(seconds);
+      return "jump " +
+             (target_timeline.empty() ? label : (label.empty() ? target_timeline : target_timeline + ":" + label));
+    case EventKind::Wait:
+      return "wait " + number_text(seconds);
     case EventKind::Background:
       return "background " + (scene.empty() ? std::string("clear") : scene) + " fade " + number_text(seconds);
-    case EventKind::Join: return "join " + character + " " + position;
-    case EventKind::Leave: return "leave " + character;
-    case EventKind::End: return "end";
+    case EventKind::Join:
+      return "join " + character + " " + position;
+    case EventKind::Leave:
+      return "leave " + character;
+    case EventKind::End:
+      return "end";
   }
   return "?";
 }

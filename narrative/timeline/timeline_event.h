@@ -20,7 +20,23 @@
 
 namespace zad {
 
-enum class EventKind { Text, Choice, If, Elif, Else, Set, Signal, Call, Label, Jump, Wait, Background, Join, Leave, End };
+enum class EventKind {
+  Text,
+  Choice,
+  If,
+  Elif,
+  Else,
+  Set,
+  Signal,
+  Call,
+  Label,
+  Jump,
+  Wait,
+  Background,
+  Join,
+  Leave,
+  End
+};
 
 enum class SetOperator { Assign, Add, Subtract };
 
@@ -42,8 +58,8 @@ public:
   std::string describe() const;
 
   EventKind kind;
-  int line = 0;       // 1-based source line; 0 for events built in memory
-  int next = END;     // where the story goes after this event (for a choice: once it is picked)
+  int line = 0;    // 1-based source line; 0 for events built in memory
+  int next = END;  // where the story goes after this event (for a choice: once it is picked)
 
   // Text: speaker and text. Choice: its text. Join and Leave: the character ("all" leaves everyone).
   std::string character;

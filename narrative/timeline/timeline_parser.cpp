@@ -7,9 +7,15 @@ namespace {
 
 constexpr const char* TEXT_HINT = " (to write this line as text, start it with \\)";
 
-bool is_ident_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool is_ident_char(char c) { return is_ident_start(c) || (c >= '0' && c <= '9'); }
-bool is_space(char c) { return c == ' ' || c == '\t'; }
+bool is_ident_start(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool is_ident_char(char c) {
+  return is_ident_start(c) || (c >= '0' && c <= '9');
+}
+bool is_space(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
@@ -30,7 +36,8 @@ bool is_path(std::string_view s) {
   size_t start = 0;
   while (true) {
     const size_t dot = s.find('.', start);
-    if (!is_identifier(s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start))) return false;
+    if (!is_identifier(s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start)))
+      return false;
     if (dot == std::string_view::npos) return true;
     start = dot + 1;
   }
@@ -89,8 +96,8 @@ bool is_choice_line(std::string_view content) {
 size_t speaker_length(std::string_view content) {
   if (content.empty() || !((content[0] >= 'a' && content[0] <= 'z') || content[0] == '_')) return 0;
   size_t n = 1;
-  while (n < content.size() && ((content[n] >= 'a' && content[n] <= 'z') || content[n] == '_' ||
-                                (content[n] >= '0' && content[n] <= '9'))) {
+  while (n < content.size() &&
+         ((content[n] >= 'a' && content[n] <= 'z') || content[n] == '_' || (content[n] >= '0' && content[n] <= '9'))) {
     ++n;
   }
   if (n < content.size() && content[n] == ':' && (n + 1 == content.size() || is_space(content[n + 1]))) return n;
@@ -188,7 +195,8 @@ std::unique_ptr<TimelineEvent> parse_call(std::string_view rest, std::string* er
   const size_t paren = rest.find('(');
   const std::string_view target = trim(rest.substr(0, paren));
   const size_t dot = target.find('.');
-  if (dot == std::string_view::npos || !is_identifier(target.substr(0, dot)) || !is_identifier(target.substr(dot + 1))) {
+  if (dot == std::string_view::npos || !is_identifier(target.substr(0, dot)) ||
+      !is_identifier(target.substr(dot + 1))) {
     return fail(error, "call needs Service.method, as in: call CustomNarrativeEvents.blink()");
   }
   auto e = std::make_unique<TimelineEvent>(EventKind::Call);
@@ -269,7 +277,8 @@ std::unique_ptr<TimelineEvent> parse_keyword(std::string_view keyword, std::stri
   const std::vector<std::string_view> w = words(rest);
   if (keyword == "background") {
     if (w.empty() || (w.size() != 1 && !(w.size() == 3 && w[1] == "fade"))) {
-      return fail(error, std::string("background is written: background PATH [fade SECONDS] or background clear") + TEXT_HINT);
+      return fail(error,
+                  std::string("background is written: background PATH [fade SECONDS] or background clear") + TEXT_HINT);
     }
     auto e = std::make_unique<TimelineEvent>(EventKind::Background);
     if (w[0] != "clear") e->scene = std::string(w[0]);
@@ -376,15 +385,18 @@ private:
     }
     e->line = line.number;
     switch (e->kind) {
-      case EventKind::Choice: return parse_choices(pos, indent, std::move(e));
-      case EventKind::If: return parse_branches(pos, indent, std::move(e));
+      case EventKind::Choice:
+        return parse_choices(pos, indent, std::move(e));
+      case EventKind::If:
+        return parse_branches(pos, indent, std::move(e));
       case EventKind::Elif:
       case EventKind::Else:
         error(line.number, std::string("'") + event_kind_name(e->kind) + "' without an 'if' above it");
         ++pos;
         skip_deeper(pos, indent);
         return {};
-      default: break;
+      default:
+        break;
     }
     const EventKind kind = e->kind;
     const int index = add(std::move(e));
@@ -413,7 +425,8 @@ private:
         return;
       }
     } else if (required) {
-      error(at(header).line, std::string("'") + event_kind_name(at(header).kind) + "' needs an indented block below it");
+      error(at(header).line,
+            std::string("'") + event_kind_name(at(header).kind) + "' needs an indented block below it");
     }
     exits.push_back({header, Field::Next});
   }

@@ -21,7 +21,8 @@ std::string trim(const std::string& s) {
 
 }  // namespace
 
-TerminalPlayer::TerminalPlayer(std::istream& in, std::ostream& out, std::ostream& err) : _in(in), _out(out), _err(err) {}
+TerminalPlayer::TerminalPlayer(std::istream& in, std::ostream& out, std::ostream& err)
+    : _in(in), _out(out), _err(err) {}
 
 int TerminalPlayer::play(const std::shared_ptr<StoryFiles>& files, const std::string& timeline,
                          const std::vector<std::string>& sets) {

@@ -10,7 +10,8 @@ bool for_each_part(std::string_view path, Fn&& fn) {
   size_t start = 0;
   while (true) {
     const size_t dot = path.find('.', start);
-    const std::string_view part = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    const std::string_view part =
+        path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     if (part.empty() || !fn(part)) return false;
     if (dot == std::string_view::npos) return true;
     start = dot + 1;
@@ -38,7 +39,9 @@ void StoryVariables::set_default_tree(const Value& tree) {
   reset();
 }
 
-void StoryVariables::reset() { _tree = _default.deep_copy(); }
+void StoryVariables::reset() {
+  _tree = _default.deep_copy();
+}
 
 void StoryVariables::replace_tree(const Value& tree) {
   _tree = tree.is_dict() ? tree.deep_copy() : Value(ValueDict());
@@ -76,7 +79,9 @@ Value StoryVariables::get(std::string_view path) const {
   return v ? *v : Value();
 }
 
-bool StoryVariables::has(std::string_view path) const { return locate(path) != nullptr; }
+bool StoryVariables::has(std::string_view path) const {
+  return locate(path) != nullptr;
+}
 
 bool StoryVariables::is_folder(std::string_view path) const {
   if (path.empty()) return true;

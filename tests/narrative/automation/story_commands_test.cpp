@@ -92,7 +92,8 @@ TEST_F(StoryCommandsTest, FailuresSayWhatWasWrong) {
       {"timeline night\nadvance\nchoose 4\n", "choose 4: only 3 choices are offered"},
       {"timeline night\nadvance\nadvance\n", "advance: choices are offered; use choose N"},
       {"timeline night\nadvance-all 2\n", "advance-all: choice 2 cannot be taken in 'night' (3 offered)"},
-      {"timeline short\nexpect-timeline night 0.5\n", "story.zs:2: expected timeline night, but the current one is short"},
+      {"timeline short\nexpect-timeline night 0.5\n",
+       "story.zs:2: expected timeline night, but the current one is short"},
       {"choose x\n", "choose needs N"},
   };
   for (const Case& c : cases) {

@@ -11,7 +11,9 @@
 namespace zad {
 namespace {
 
-std::string fixtures() { return (std::filesystem::path(__FILE__).parent_path() / "../../fixtures").lexically_normal().string(); }
+std::string fixtures() {
+  return (std::filesystem::path(__FILE__).parent_path() / "../../fixtures").lexically_normal().string();
+}
 
 TEST(StoryFiles, DirectoryAndContentGiveTheSameFilesAndStoragePaths) {
   auto dir = StoryFiles::from_directory(fixtures() + "/story_broken/");

@@ -180,7 +180,8 @@ TEST_F(DialogueRunnerTest, AnInterruptingTimelineReplacesAndTheSavedStateResumes
   take();
 
   runner->variables().write("ZADRoute.day", 5);  // the saved copy does not follow
-  runner->timeline_ended.connect(runner, [&] { runner->load_full_state(saved); }, ConnectFlags::Once);
+  runner->timeline_ended.connect(
+      runner, [&] { runner->load_full_state(saved); }, ConnectFlags::Once);
   runner->start("warning");
   EXPECT_EQ(take(), (Lines{"started warning", "careful!"}));  // no "ended" for the replaced timeline
   runner->advance();
@@ -200,7 +201,8 @@ TEST_F(DialogueRunnerTest, StateSavedDuringASignalResumesAfterIt) {
   runner->text_signal.connect([&](const Value& v) {
     if (v != Value("revert_crawl")) return;
     saved = runner->get_full_state();
-    runner->timeline_ended.connect(runner, [&] { runner->load_full_state(saved); }, ConnectFlags::Once);
+    runner->timeline_ended.connect(
+        runner, [&] { runner->load_full_state(saved); }, ConnectFlags::Once);
     runner->start("alert");
   });
   runner->start("story");
@@ -278,7 +280,8 @@ TEST_F(DialogueRunnerTest, EventHandledAndTheTextsOwnFinishedNotification) {
     // The seen-text step attaches its one-time reaction unless the event already has it.
     if (is_text && !e->text_finished.is_connected(runner)) {
       const std::string key = runner->current_timeline()->event_key(runner->current_event_index());
-      e->text_finished.connect(runner, [&finished, key] { finished.push_back(key); }, ConnectFlags::Once);
+      e->text_finished.connect(
+          runner, [&finished, key] { finished.push_back(key); }, ConnectFlags::Once);
     }
   });
   runner->start(t);
@@ -487,8 +490,10 @@ after
 )");
   runner->start("t");
   EXPECT_EQ(events.calls, (Lines{"change_room apartment/kitchen/kitchen", "close_up default", "close_up angry"}));
-  EXPECT_TRUE(logs.contains("t.timeline:5: call CustomNarrativeEvents.change_room: change_room: argument 1 has the wrong type"));
-  EXPECT_TRUE(logs.contains("t.timeline:6: call CustomNarrativeEvents.missing: 'CustomNarrativeEvents' has no method 'missing'"));
+  EXPECT_TRUE(logs.contains(
+      "t.timeline:5: call CustomNarrativeEvents.change_room: change_room: argument 1 has the wrong type"));
+  EXPECT_TRUE(logs.contains(
+      "t.timeline:6: call CustomNarrativeEvents.missing: 'CustomNarrativeEvents' has no method 'missing'"));
   EXPECT_TRUE(logs.contains("t.timeline:7: call Nobody.thing: unknown service 'Nobody'"));
   EXPECT_EQ(runner->shown_text().text, "after");
 }
@@ -519,10 +524,12 @@ leave zad
   const ValueList& h = runner->simple_history();
   ASSERT_EQ(h.size(), 4u);
   EXPECT_EQ(h[0], Value::dict({{"event_type", "Character"}, {"text", "ZAD joined"}}));
-  EXPECT_EQ(h[1], Value::dict({{"event_type", "Text"}, {"text", "pick"}, {"character", "ZAD"},
-                               {"character_color", "#b48cff"}}));
-  EXPECT_EQ(h[2], Value::dict({{"event_type", "Choice"}, {"text", "C"},
-                               {"all_choices", Value::list({"A", "B#disabled", "C"})}}));
+  EXPECT_EQ(
+      h[1],
+      Value::dict({{"event_type", "Text"}, {"text", "pick"}, {"character", "ZAD"}, {"character_color", "#b48cff"}}));
+  EXPECT_EQ(
+      h[2],
+      Value::dict({{"event_type", "Choice"}, {"text", "C"}, {"all_choices", Value::list({"A", "B#disabled", "C"})}}));
   EXPECT_EQ(h[3], Value::dict({{"event_type", "Character"}, {"text", "ZAD left"}}));
 
   runner->clear_simple_history();
@@ -554,7 +561,8 @@ TEST_F(DialogueRunnerTest, ABrokenTimelineCannotStartButOthersCan) {
 TEST_F(DialogueRunnerTest, StartingFromInsideTimelineEndedChainsWithoutRecursion) {
   timeline("a", "in a\n");
   timeline("b", "in b\n");
-  runner->timeline_ended.connect(runner, [this] { runner->start("b"); }, ConnectFlags::Once);
+  runner->timeline_ended.connect(
+      runner, [this] { runner->start("b"); }, ConnectFlags::Once);
   runner->start("a");
   runner->advance();
   EXPECT_EQ(take(), (Lines{"started a", "in a", "ended", "started b", "in b"}));

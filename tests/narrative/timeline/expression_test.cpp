@@ -8,12 +8,8 @@ namespace zad {
 namespace {
 
 std::map<std::string, Value, std::less<>> VARIABLES = {
-    {"ZADRoute.day", Value(3)},
-    {"ZADRoute.relationship", Value(-2)},
-    {"ZADRoute.is_night", Value(true)},
-    {"ZADRoute.ZAD_NAME", Value("Zed")},
-    {"ZADRoute.ratio", Value(0.5)},
-    {"empty", Value("")},
+    {"ZADRoute.day", Value(3)},          {"ZADRoute.relationship", Value(-2)}, {"ZADRoute.is_night", Value(true)},
+    {"ZADRoute.ZAD_NAME", Value("Zed")}, {"ZADRoute.ratio", Value(0.5)},       {"empty", Value("")},
 };
 
 std::optional<Value> lookup(std::string_view path) {

@@ -171,16 +171,16 @@ TEST(TimelineParser, AnIfWithoutElseFallsThroughToWhatFollows) {
 
 TEST(TimelineParser, LinksAChoiceListWithNestedBlocks) {
   const auto t = TimelineParser::parse(
-      "- A\n"              // 0
-      "    if x\n"         // 1
-      "        deep\n"     // 2
-      "    a done\n"       // 3
-      "- B\n"              // 4  (no block)
-      "- [if y] C\n"       // 5
-      "    - C1\n"         // 6  (a nested list)
-      "        c1\n"       // 7
-      "    - C2\n"         // 8
-      "after\n");          // 9
+      "- A\n"           // 0
+      "    if x\n"      // 1
+      "        deep\n"  // 2
+      "    a done\n"    // 3
+      "- B\n"           // 4  (no block)
+      "- [if y] C\n"    // 5
+      "    - C1\n"      // 6  (a nested list)
+      "        c1\n"    // 7
+      "    - C2\n"      // 8
+      "after\n");       // 9
   ASSERT_TRUE(t.errors.empty());
   const auto& e = t.events;
   EXPECT_EQ(e[0]->next_choice, 4);
@@ -215,19 +215,19 @@ TEST(TimelineParser, JumpsAndEndDoNotFallThrough) {
 
 TEST(TimelineParser, ReportsStructureErrorsWithTheirLines) {
   const auto t = TimelineParser::parse(
-      "one\n"                   // 1
-      "    stray\n"             // 2 unexpected indentation
-      "    stray too\n"         // 3 (same stray block: one report)
-      "else\n"                  // 4 else without if
-      "    skipped\n"           // 5
-      "if a\n"                  // 6 needs a block
-      "label l\n"               // 7
-      "label l\n"               // 8 duplicate
-      "if a\n"                  // 9
-      "        deep\n"          // 10
-      "    shallower\n"         // 11 matches no block
-      "wait soon\n"             // 12
-      "last\n");                // 13
+      "one\n"            // 1
+      "    stray\n"      // 2 unexpected indentation
+      "    stray too\n"  // 3 (same stray block: one report)
+      "else\n"           // 4 else without if
+      "    skipped\n"    // 5
+      "if a\n"           // 6 needs a block
+      "label l\n"        // 7
+      "label l\n"        // 8 duplicate
+      "if a\n"           // 9
+      "        deep\n"   // 10
+      "    shallower\n"  // 11 matches no block
+      "wait soon\n"      // 12
+      "last\n");         // 13
   std::vector<std::pair<int, std::string>> got;
   for (const auto& e : t.errors) got.emplace_back(e.line, e.message);
   ASSERT_EQ(got.size(), 6u);

@@ -8,7 +8,9 @@
 namespace zad {
 namespace {
 
-std::string fixtures() { return (std::filesystem::path(__FILE__).parent_path() / "../../fixtures").lexically_normal().string(); }
+std::string fixtures() {
+  return (std::filesystem::path(__FILE__).parent_path() / "../../fixtures").lexically_normal().string();
+}
 
 class FakeCommands : public Registered<FakeCommands, Object> {
 public:
@@ -42,7 +44,8 @@ TEST(TimelineChecker, CatchesBrokenJumpsUnknownVariablesAndCallsWithFileAndLine)
   EXPECT_TRUE(has(lines, dir + "/unknown_names.timeline:2: unknown variable 'ZADRoute.mood'"));
   EXPECT_TRUE(has(lines, dir + "/unknown_names.timeline:8: call: unknown service 'Nobody'"));
   EXPECT_TRUE(has(lines, dir + "/parse_errors.timeline:3: set needs '=', '+=' or '-=' after the variable"));
-  EXPECT_TRUE(has(lines, dir + "/sub/fine.timeline:1: timeline name 'fine' is already used by " + dir + "/fine.timeline"));
+  EXPECT_TRUE(
+      has(lines, dir + "/sub/fine.timeline:1: timeline name 'fine' is already used by " + dir + "/fine.timeline"));
   // The good lines of a broken file are checked too, and a good timeline reports nothing.
   EXPECT_TRUE(has(lines, dir + "/parse_errors.timeline:13: '{' is not closed (write {{ for a brace)"));
   for (const auto& l : lines) EXPECT_EQ(l.find(dir + "/fine.timeline:"), std::string::npos) << l;
