@@ -58,7 +58,7 @@ FileStatus atomic_write(const std::string& path, std::span<const uint8_t> bytes)
                                .string();
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return FileStatus::failure(FileError::CantWrite, "cannot create '" + temp + "': " + errno_text());
-  const bool written = write_all(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  const bool written = write_all(fd, bytes.data(), bytes.size()) && ::fdatasync(fd) == 0;
   const std::string write_error = written ? std::string() : errno_text();
   if (::close(fd) != 0 || !written) {
     ::unlink(temp.c_str());
@@ -77,12 +77,8 @@ FileStatus atomic_write(const std::string& path, std::span<const uint8_t> bytes)
     ::unlink(temp.c_str());
     return FileStatus::failure(FileError::CantWrite, "cannot replace '" + path + "': " + err);
   }
-  // The rename itself lives in the folder: flush it too so the new name survives a power cut.
-  int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  // The folder itself is not flushed: after a power cut the name may still point at the old
+  // file, which is whole, and that is all this promises. It halves the cost of a save.
   return FileStatus::success();
 }
 

@@ -99,9 +99,10 @@ bool encode(const Texture& image, std::vector<uint8_t>& out) {
   png_set_write_fn(png, &out, png_write_fn, png_flush_fn);
   png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // Level 3 with the Sub/Up filters: a third of the default's time for a few percent of size.
-  png_set_compression_level(png, 3);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
+  // Level 1 with the Up filter, measured on frame-like images: a seventh of the default's time
+  // (4.8 ms against 36 ms for a grainy 480 x 270) for a fifth more bytes.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_write_info(png, info);
   const uint32_t* px = image.pixels().data();
   for (int y = 0; y < h; ++y) {
