@@ -1,6 +1,7 @@
 #include "engine/picking/physics_space.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/scene_tree.h"
 #include "engine/picking/area_2d.h"
@@ -11,13 +12,27 @@
 namespace zad {
 namespace {
 
-// Position of a node in tree order, as child indices from the root.
-std::vector<int> tree_position(const Node* n) {
-  std::vector<int> path;
-  for (; n && n->parent(); n = n->parent()) path.push_back(n->index_in_parent());
-  std::reverse(path.begin(), path.end());
-  return path;
-}
+// Positions in tree order, as child indices from the root. Each parent's children are counted
+// once per query, so many hits under one parent cost one pass over its children.
+class TreeOrder {
+public:
+  std::vector<int> position(const Node* n) {
+    std::vector<int> path;
+    for (; n && n->parent(); n = n->parent()) path.push_back(index_of(n));
+    std::reverse(path.begin(), path.end());
+    return path;
+  }
+
+private:
+  int index_of(const Node* n) {
+    auto it = _index.find(n);
+    if (it != _index.end()) return it->second;
+    const auto& siblings = n->parent()->children();
+    for (size_t i = 0; i < siblings.size(); ++i) _index[siblings[i].get()] = static_cast<int>(i);
+    return _index[n];
+  }
+  std::unordered_map<const Node*, int> _index;
+};
 
 int layer_index(const CanvasItem& item) {
   const CanvasLayer* layer = item.get_canvas_layer();
@@ -122,6 +137,7 @@ std::vector<PointHit> PhysicsSpace::query(const PointQuery& q, bool viewport_poi
   };
   std::vector<Found> found;
   if (q.max_results <= 0) return {};
+  TreeOrder order;
   for (CollisionObject2D* o : _objects) {
     const bool is_area = dynamic_cast<Area2D*>(o) != nullptr;
     if (is_area ? !q.collide_with_areas : !q.collide_with_bodies) continue;
@@ -130,7 +146,7 @@ std::vector<PointHit> PhysicsSpace::query(const PointQuery& q, bool viewport_poi
     Vector2 p = viewport_point ? viewport_to_canvas(*o, q.position) : q.position;
     int shape = o->shape_at(p);
     if (shape < 0) continue;
-    found.push_back({{o, shape}, layer_index(*o), o->get_effective_z_index(), tree_position(o)});
+    found.push_back({{o, shape}, layer_index(*o), o->get_effective_z_index(), order.position(o)});
   }
   std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
     if (a.layer != b.layer) return a.layer > b.layer;
@@ -184,6 +200,14 @@ void PhysicsSpace::update_overlaps() {
     bool entered;
   };
   std::vector<Change> changes;
+  // Each pair's geometry is tested once, whichever of the two asks first.
+  const size_t n = shapes.size();
+  std::vector<int8_t> memo(n * n, -1);
+  auto overlapping = [&](size_t i, size_t j) {
+    int8_t& m = memo[i < j ? i * n + j : j * n + i];
+    if (m < 0) m = overlap(shapes[i], shapes[j]) ? 1 : 0;
+    return m == 1;
+  };
   for (size_t i = 0; i < shapes.size(); ++i) {
     auto* a = dynamic_cast<Area2D*>(shapes[i].object);
     if (!a || !a->can_process()) continue;
@@ -196,7 +220,7 @@ void PhysicsSpace::update_overlaps() {
         if (other_area && !other_area->monitorable) continue;
         if ((a->collision_mask & o->collision_layer) == 0) continue;
         if (a->get_canvas_layer() != o->get_canvas_layer()) continue;
-        if (overlap(shapes[i], shapes[j])) now.push_back(o);
+        if (overlapping(i, j)) now.push_back(o);
       }
     }
     for (CollisionObject2D* o : a->_overlaps) {

@@ -21,8 +21,6 @@ namespace geometry {
 
 // Even-odd rule, so concave and self-crossing outlines work; points on an edge may go either way.
 bool point_in_polygon(const std::vector<Vector2>& polygon, Vector2 p);
-double point_segment_distance(Vector2 p, Vector2 a, Vector2 b);
-double segment_segment_distance(Vector2 a, Vector2 b, Vector2 c, Vector2 d);
 bool shapes_overlap(const WorldShape& a, const WorldShape& b);
 // Inclusive: touching boxes and zero-size boxes count.
 bool bounds_touch(const Rect2& a, const Rect2& b);
