@@ -90,7 +90,7 @@ void BM_Frame100AnimationPlayers(benchmark::State& state) {
   std::shared_ptr<Animation> anim = Animation::from_value(*Value::parse(R"({"length": 2, "loop": true, "tracks": [
       {"path": "Target:position", "keys": [[0, [0, 0]], [1, [100, 50]], [2, [0, 0]]]},
       {"path": "Target:modulate:a", "keys": [[0, 1.0], [2, 0.0]]}]})"),
-                               &error);
+                                                          &error);
   for (int i = 0; i < 100; ++i) {
     Node* holder = tree.root()->make_child<Node>("Holder");
     holder->make_child<Node2D>("Target");

@@ -9,37 +9,53 @@ namespace {
 
 const char* transition_name(TransitionType t) {
   switch (t) {
-    case TransitionType::Linear: return "linear";
-    case TransitionType::Sine: return "sine";
-    case TransitionType::Quad: return "quad";
-    case TransitionType::Cubic: return "cubic";
+    case TransitionType::Linear:
+      return "linear";
+    case TransitionType::Sine:
+      return "sine";
+    case TransitionType::Quad:
+      return "quad";
+    case TransitionType::Cubic:
+      return "cubic";
   }
   return "linear";
 }
 
 const char* ease_name(EaseType e) {
   switch (e) {
-    case EaseType::In: return "in";
-    case EaseType::Out: return "out";
-    case EaseType::InOut: return "in_out";
+    case EaseType::In:
+      return "in";
+    case EaseType::Out:
+      return "out";
+    case EaseType::InOut:
+      return "in_out";
   }
   return "in_out";
 }
 
 bool parse_transition(const std::string& s, TransitionType& out) {
-  if (s == "linear") out = TransitionType::Linear;
-  else if (s == "sine") out = TransitionType::Sine;
-  else if (s == "quad") out = TransitionType::Quad;
-  else if (s == "cubic") out = TransitionType::Cubic;
-  else return false;
+  if (s == "linear")
+    out = TransitionType::Linear;
+  else if (s == "sine")
+    out = TransitionType::Sine;
+  else if (s == "quad")
+    out = TransitionType::Quad;
+  else if (s == "cubic")
+    out = TransitionType::Cubic;
+  else
+    return false;
   return true;
 }
 
 bool parse_ease(const std::string& s, EaseType& out) {
-  if (s == "in") out = EaseType::In;
-  else if (s == "out") out = EaseType::Out;
-  else if (s == "in_out") out = EaseType::InOut;
-  else return false;
+  if (s == "in")
+    out = EaseType::In;
+  else if (s == "out")
+    out = EaseType::Out;
+  else if (s == "in_out")
+    out = EaseType::InOut;
+  else
+    return false;
   return true;
 }
 
@@ -181,8 +197,8 @@ bool parse_track(const Value& v, AnimationTrack& track, std::string& why) {
 
 int AnimationTrack::component_index() const {
   if (component.empty()) return -1;
-  static const std::pair<const char*, int> names[] = {{"x", 0}, {"y", 1}, {"r", 0}, {"g", 1}, {"b", 2},
-                                                      {"a", 3}, {"w", 2}, {"h", 3}};
+  static const std::pair<const char*, int> names[] = {{"x", 0}, {"y", 1}, {"r", 0}, {"g", 1},
+                                                      {"b", 2}, {"a", 3}, {"w", 2}, {"h", 3}};
   for (const auto& [n, i] : names) {
     if (component == n) return i;
   }
@@ -276,7 +292,9 @@ void Animation::add_track(AnimationTrack track) {
   _tracks.tracks.push_back(std::move(track));
 }
 
-void Animation::set_tracks(AnimationTrackList tracks) { _tracks = std::move(tracks); }
+void Animation::set_tracks(AnimationTrackList tracks) {
+  _tracks = std::move(tracks);
+}
 
 std::shared_ptr<Animation> Animation::from_value(const Value& description, std::string* error) {
   auto fail = [&](const std::string& why) -> std::shared_ptr<Animation> {

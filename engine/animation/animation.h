@@ -22,9 +22,9 @@ enum class TrackInterpolation { Linear, Nearest };
 
 struct AnimationKey {
   double time = 0.0;
-  Value value;                     // property tracks
-  std::string method;              // method tracks
-  ValueList args;                  // method tracks
+  Value value;         // property tracks
+  std::string method;  // method tracks
+  ValueList args;      // method tracks
   // Easing of the stretch from this key to the next.
   TransitionType transition = TransitionType::Linear;
   EaseType ease = EaseType::InOut;
@@ -32,9 +32,9 @@ struct AnimationKey {
 
 struct AnimationTrack {
   TrackKind kind = TrackKind::Property;
-  std::string node_path = ".";     // relative to the player's root
-  std::string property;            // property tracks
-  std::string component;           // "", or "x" "y" "r" "g" "b" "a" "w" "h" or an index
+  std::string node_path = ".";  // relative to the player's root
+  std::string property;         // property tracks
+  std::string component;        // "", or "x" "y" "r" "g" "b" "a" "w" "h" or an index
   TrackInterpolation interpolation = TrackInterpolation::Linear;
   std::vector<AnimationKey> keys;  // sorted by time
 
@@ -57,7 +57,7 @@ struct ValueConvert<AnimationTrackList> {
 };
 
 class Animation : public Registered<Animation, Resource> {
-public:
+ public:
   static constexpr const char* TYPE_NAME = "Animation";
   static void bind(ClassBuilder<Animation>& b);
 
@@ -75,7 +75,7 @@ public:
   // when malformed. Scene files may write animations inline this way.
   static std::shared_ptr<Animation> from_value(const Value& description, std::string* error = nullptr);
 
-private:
+ private:
   AnimationTrackList _tracks;
 };
 

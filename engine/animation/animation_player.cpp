@@ -31,7 +31,8 @@ Value to_value(const AnimationLibrary& library) {
     if (!anim->resource_path().empty()) {
       out.set(name, anim->resource_path());
     } else {
-      out.set(name, Value::dict({{"length", anim->length}, {"loop", anim->loop}, {"tracks", to_value(anim->get_tracks())}}));
+      out.set(name,
+              Value::dict({{"length", anim->length}, {"loop", anim->loop}, {"tracks", to_value(anim->get_tracks())}}));
     }
   }
   return Value(std::move(out));
@@ -108,7 +109,9 @@ void AnimationPlayer::remove_animation(const std::string& name) {
   std::erase_if(_library.entries, [&](const auto& e) { return e.first == name; });
 }
 
-bool AnimationPlayer::has_animation(const std::string& name) const { return get_animation(name) != nullptr; }
+bool AnimationPlayer::has_animation(const std::string& name) const {
+  return get_animation(name) != nullptr;
+}
 
 std::shared_ptr<Animation> AnimationPlayer::get_animation(const std::string& name) const {
   for (const auto& [n, a] : _library.entries) {
@@ -128,7 +131,9 @@ void AnimationPlayer::set_animations(AnimationLibrary library) {
   _library = std::move(library);
 }
 
-double AnimationPlayer::get_current_animation_length() const { return _anim ? _anim->length : 0.0; }
+double AnimationPlayer::get_current_animation_length() const {
+  return _anim ? _anim->length : 0.0;
+}
 
 void AnimationPlayer::play(const std::string& name, double custom_speed, bool from_end) {
   const std::string wanted = name.empty() ? _current : name;
@@ -192,7 +197,9 @@ void AnimationPlayer::_ready() {
   if (!_playing) set_process(false);
 }
 
-void AnimationPlayer::_process(double delta) { advance(delta); }
+void AnimationPlayer::_process(double delta) {
+  advance(delta);
+}
 
 void AnimationPlayer::advance(double delta) {
   if (!_playing || !_anim) return;

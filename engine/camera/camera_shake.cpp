@@ -16,7 +16,9 @@ uint64_t mix(uint64_t x) {
 }
 
 // -1 .. 1
-double hashed(uint64_t key) { return static_cast<double>(mix(key) >> 11) / static_cast<double>(1ull << 53) * 2.0 - 1.0; }
+double hashed(uint64_t key) {
+  return static_cast<double>(mix(key) >> 11) / static_cast<double>(1ull << 53) * 2.0 - 1.0;
+}
 
 }  // namespace
 
@@ -36,7 +38,9 @@ CameraShake::CameraShake() {
   tree_exiting.connect(this, [this] { CameraRig::of(*get_tree()).remove_shake(this); });
 }
 
-void CameraShake::shake() { shake_with(strength, duration); }
+void CameraShake::shake() {
+  shake_with(strength, duration);
+}
 
 void CameraShake::shake_with(double s, double d) {
   _strength = s;

@@ -6,9 +6,12 @@ namespace zad {
 
 Value to_value(ShapeKind kind) {
   switch (kind) {
-    case ShapeKind::Rectangle: return Value("rectangle");
-    case ShapeKind::Circle: return Value("circle");
-    case ShapeKind::Capsule: return Value("capsule");
+    case ShapeKind::Rectangle:
+      return Value("rectangle");
+    case ShapeKind::Circle:
+      return Value("circle");
+    case ShapeKind::Capsule:
+      return Value("capsule");
   }
   return Value("rectangle");
 }
@@ -20,10 +23,14 @@ bool ValueConvert<ShapeKind>::from(const Value& v, ShapeKind& out) {
   }
   if (!v.is_text()) return false;
   const std::string s = v.as_text();
-  if (s == "rectangle") out = ShapeKind::Rectangle;
-  else if (s == "circle") out = ShapeKind::Circle;
-  else if (s == "capsule") out = ShapeKind::Capsule;
-  else return false;
+  if (s == "rectangle")
+    out = ShapeKind::Rectangle;
+  else if (s == "circle")
+    out = ShapeKind::Circle;
+  else if (s == "capsule")
+    out = ShapeKind::Capsule;
+  else
+    return false;
   return true;
 }
 

@@ -12,7 +12,7 @@ namespace zad {
 struct WorldShape {
   std::vector<Vector2> points;  // 1: a point, 2: a segment, 3 or more: a closed polygon
   double radius = 0.0;
-  Rect2 bounds;                 // includes the radius
+  Rect2 bounds;  // includes the radius
 
   void update_bounds();
 };

@@ -18,7 +18,7 @@
 namespace zad {
 
 class Resource : public Registered<Resource, Object> {
-public:
+ public:
   static constexpr const char* TYPE_NAME = "Resource";
   static void bind(ClassBuilder<Resource>& b);
 
@@ -30,7 +30,7 @@ public:
   bool local_to_scene() const { return _local_to_scene; }
   void set_local_to_scene(bool local) { _local_to_scene = local; }
 
-private:
+ private:
   std::string _path;
   std::string _id;
   bool _local_to_scene = false;
@@ -42,7 +42,7 @@ private:
 bool resolve_resource_ref(const Value& ref, const ClassInfo& expected, std::shared_ptr<Resource>& out);
 
 template <class T>
-  requires std::is_base_of_v<Resource, T>
+requires std::is_base_of_v<Resource, T>
 struct ValueConvert<std::shared_ptr<T>, void> {
   static bool from(const Value& v, std::shared_ptr<T>& out) {
     std::shared_ptr<Resource> r;
@@ -53,8 +53,7 @@ struct ValueConvert<std::shared_ptr<T>, void> {
 };
 
 template <class T>
-  requires std::is_base_of_v<Resource, T>
-Value to_value(const std::shared_ptr<T>& r) {
+requires std::is_base_of_v<Resource, T> Value to_value(const std::shared_ptr<T>& r) {
   if (!r || r->resource_path().empty()) return Value();
   return Value(r->resource_path());
 }

@@ -1,10 +1,9 @@
 #include "engine/resources/resource_loader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/files/content_fs.h"
@@ -34,7 +33,9 @@ std::string extension_of(std::string_view path) {
   return lower(path.substr(dot));
 }
 
-bool is_identifier(std::string_view ref) { return ref.starts_with(ResourceLoader::IDENTIFIER_PREFIX); }
+bool is_identifier(std::string_view ref) {
+  return ref.starts_with(ResourceLoader::IDENTIFIER_PREFIX);
+}
 
 std::string trim(std::string_view s) {
   size_t b = 0, e = s.size();
@@ -77,9 +78,13 @@ bool resolve_resource_ref(const Value& ref, const ClassInfo& expected, std::shar
 
 // --- error scopes ---
 
-ResourceLoader::ErrorScope::ErrorScope() : _outer(g_scope) { g_scope = this; }
+ResourceLoader::ErrorScope::ErrorScope() : _outer(g_scope) {
+  g_scope = this;
+}
 
-ResourceLoader::ErrorScope::~ErrorScope() { g_scope = _outer; }
+ResourceLoader::ErrorScope::~ErrorScope() {
+  g_scope = _outer;
+}
 
 void ResourceLoader::report_error(const std::string& message) {
   if (message.empty()) return;
@@ -94,13 +99,17 @@ void ResourceLoader::report_error(const std::string& message) {
 
 // --- loader ---
 
-ResourceLoader::ResourceLoader(ContentFS* fs) : _fs(fs) { make_current(); }
+ResourceLoader::ResourceLoader(ContentFS* fs) : _fs(fs) {
+  make_current();
+}
 
 ResourceLoader::~ResourceLoader() {
   if (g_current == this) g_current = _previous;
 }
 
-ResourceLoader* ResourceLoader::current() { return g_current; }
+ResourceLoader* ResourceLoader::current() {
+  return g_current;
+}
 
 void ResourceLoader::make_current() {
   if (g_current == this) return;
@@ -108,13 +117,17 @@ void ResourceLoader::make_current() {
   g_current = this;
 }
 
-ContentFS* ResourceLoader::fs() const { return _fs ? _fs : ContentFS::current(); }
+ContentFS* ResourceLoader::fs() const {
+  return _fs ? _fs : ContentFS::current();
+}
 
 void ResourceLoader::register_format(const std::string& extension, FormatLoader loader) {
   formats()[lower(extension)] = std::move(loader);
 }
 
-bool ResourceLoader::has_format(std::string_view extension) { return formats().count(lower(extension)) > 0; }
+bool ResourceLoader::has_format(std::string_view extension) {
+  return formats().count(lower(extension)) > 0;
+}
 
 std::shared_ptr<Resource> ResourceLoader::load(std::string_view ref) {
   std::string error;
@@ -341,10 +354,13 @@ void ResourceLoader::cache(const std::shared_ptr<Resource>& resource) {
   _cache[resource->resource_path()] = resource;
 }
 
-void ResourceLoader::clear_cache() { _cache.clear(); }
+void ResourceLoader::clear_cache() {
+  _cache.clear();
+}
 
 size_t ResourceLoader::cache_size() const {
-  return static_cast<size_t>(std::count_if(_cache.begin(), _cache.end(), [](const auto& e) { return !e.second.expired(); }));
+  return static_cast<size_t>(
+      std::count_if(_cache.begin(), _cache.end(), [](const auto& e) { return !e.second.expired(); }));
 }
 
 }  // namespace zad

@@ -31,7 +31,7 @@ namespace zad {
 class ContentFS;
 
 class ResourceLoader {
-public:
+ public:
   using FormatLoader =
       std::function<std::shared_ptr<Resource>(ResourceLoader& loader, const std::string& path, std::string& error)>;
 
@@ -89,7 +89,7 @@ public:
   // While it lives, report_error() keeps the first message here instead of logging, so that a
   // scene that fails because of a resource can name both in its one line.
   class ErrorScope {
-  public:
+   public:
     ErrorScope();
     ~ErrorScope();
     ErrorScope(const ErrorScope&) = delete;
@@ -98,7 +98,7 @@ public:
     bool has_error() const { return !_first.empty(); }
     void clear() { _first.clear(); }
 
-  private:
+   private:
     friend class ResourceLoader;
     std::string _first;
     ErrorScope* _outer;
@@ -107,7 +107,7 @@ public:
   // Used by resolve_resource_ref and load_as.
   std::shared_ptr<Resource> load_checked(std::string_view ref, const ClassInfo& expected, std::string& error);
 
-private:
+ private:
   void ensure_identifiers();
   void scan_scene_identifiers();
   std::shared_ptr<Resource> load_path(const std::string& path, std::string& error);

@@ -1,8 +1,7 @@
 #include "engine/resources/scene_file_reader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/core/class_registry.h"
@@ -141,10 +140,12 @@ struct Reader {
   }
 
   bool read_node(const Json& j, SceneNodeData& node, const std::string& parent_path, bool is_root) {
-    if (!j.is_object()) return fail(parent_path.empty() ? "root" : "child of '" + parent_path + "'", "a node must be an object");
+    if (!j.is_object())
+      return fail(parent_path.empty() ? "root" : "child of '" + parent_path + "'", "a node must be an object");
     if (auto name = j.find("name"); name != j.end()) {
       if (!name->is_string() || name->get<std::string>().empty()) {
-        return fail(parent_path.empty() ? "root" : "child of '" + parent_path + "'", "\"name\" must be a non-empty text");
+        return fail(parent_path.empty() ? "root" : "child of '" + parent_path + "'",
+                    "\"name\" must be a non-empty text");
       }
       node.name = name->get<std::string>();
       if (node.name.find('/') != std::string::npos || node.name.find(':') != std::string::npos) {
@@ -172,7 +173,8 @@ struct Reader {
         if (!node.type->is_a(Node::static_class())) return fail(where, "type '" + type + "' is not a node type");
         if (!node.type->can_instantiate()) return fail(where, "type '" + type + "' cannot be instanced");
       } else if (key == "instance") {
-        if (!value.is_string() || value.get<std::string>().empty()) return fail(where, "\"instance\" must name a scene");
+        if (!value.is_string() || value.get<std::string>().empty())
+          return fail(where, "\"instance\" must name a scene");
         node.instance_ref = value.get<std::string>();
         if (!loader.exists(node.instance_ref)) return fail(where, "missing instance '" + node.instance_ref + "'");
         std::string why;
@@ -275,7 +277,8 @@ struct Reader {
           fail("", "unknown type '" + value.get<std::string>() + "'");
           return nullptr;
         }
-        if (!type->is_a(Resource::static_class()) || !type->can_instantiate() || type->is_a(PackedScene::static_class())) {
+        if (!type->is_a(Resource::static_class()) || !type->can_instantiate() ||
+            type->is_a(PackedScene::static_class())) {
           fail("", "type '" + value.get<std::string>() + "' is not a resource type");
           return nullptr;
         }

@@ -1,6 +1,7 @@
+#include "engine/animation/animation_player.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/animation/animation_player.h"
 #include "engine/files/content_fs.h"
 #include "engine/resources/packed_scene.h"
 #include "engine/resources/resource_loader.h"
@@ -14,7 +15,7 @@ namespace {
 
 // A target whose method calls can be counted.
 class Recorder : public Registered<Recorder, Node2D> {
-public:
+ public:
   static constexpr const char* TYPE_NAME = "AnimationTestRecorder";
   static void bind(ClassBuilder<Recorder>& b) { b.method("mark", &Recorder::mark, {"tag"}); }
   void mark(int tag) { marks.push_back(tag); }
@@ -51,7 +52,7 @@ AnimationTrack method_track(std::vector<std::pair<double, int>> keys) {
 }
 
 class AnimationPlayerTest : public testing::HeadlessTree {
-protected:
+ protected:
   AnimationPlayerTest() {
     holder = add<Node2D>("Holder");
     box = holder->make_child<Recorder>("Box");
@@ -237,11 +238,10 @@ TEST(AnimationTrackSample, InterpolatesEasesStepsAndComponents) {
     Value expected;
   };
   const Case cases[] = {
-      {&linear, -1.0, Value(0.0)},          {&linear, 0.25, Value(2.5)},  {&linear, 1.5, Value(5.0)},
-      {&linear, 9.0, Value(0.0)},           {&eased, 0.5, Value(5.0)},    {&eased, 1.5, Value(5.0)},
-      {&nearest, 0.99, Value(0.0)},         {&nearest, 1.0, Value(10.0)}, {&nearest, 1.7, Value(10.0)},
-      {&text, 0.49, Value("closed")},       {&text, 0.5, Value("open")},
-      {&colour, 0.5, to_value(Color(0.5, 0, 0.5, 0.5))},
+      {&linear, -1.0, Value(0.0)},    {&linear, 0.25, Value(2.5)},  {&linear, 1.5, Value(5.0)},
+      {&linear, 9.0, Value(0.0)},     {&eased, 0.5, Value(5.0)},    {&eased, 1.5, Value(5.0)},
+      {&nearest, 0.99, Value(0.0)},   {&nearest, 1.0, Value(10.0)}, {&nearest, 1.7, Value(10.0)},
+      {&text, 0.49, Value("closed")}, {&text, 0.5, Value("open")},  {&colour, 0.5, to_value(Color(0.5, 0, 0.5, 0.5))},
   };
   for (const Case& c : cases) EXPECT_EQ(c.track->sample(c.time), c.expected) << c.time;
   // Sine in-out is slow at the start.
@@ -250,12 +250,11 @@ TEST(AnimationTrackSample, InterpolatesEasesStepsAndComponents) {
 
 TEST(AnimationDescription, ReadsTracksFromValuesAndRefusesBadOnes) {
   std::string error;
-  auto anim = Animation::from_value(
-      *Value::parse(R"({"length": 2, "loop": true, "tracks": [
+  auto anim = Animation::from_value(*Value::parse(R"({"length": 2, "loop": true, "tracks": [
           {"path": "Sprite:modulate:a", "keys": [{"time": 0, "value": 0, "transition": "sine", "ease": "out"},
                                                   [1, 1]]},
           {"type": "method", "path": "Sprite", "keys": [{"time": 1.5, "method": "hide"}]}]})"),
-      &error);
+                                    &error);
   ASSERT_TRUE(anim) << error;
   EXPECT_EQ(anim->length, 2.0);
   EXPECT_TRUE(anim->loop);
@@ -294,7 +293,7 @@ TEST(AnimationDescription, ReadsTracksFromValuesAndRefusesBadOnes) {
 }
 
 class AnimationFromScene : public testing::HeadlessTree {
-protected:
+ protected:
   AnimationFromScene() { fs.mount(testing::fixture_dir("scenes")); }
   ContentFS fs;
   ResourceLoader loader{&fs};

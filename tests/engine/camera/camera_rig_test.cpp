@@ -1,10 +1,11 @@
+#include "engine/camera/camera_rig.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
 #include "engine/camera/camera_2d.h"
-#include "engine/camera/camera_rig.h"
 #include "engine/camera/camera_shake.h"
 #include "engine/camera/default_camera_2d.h"
 #include "engine/render/viewport.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr Vector2 HALF{Viewport::WIDTH / 2.0, Viewport::HEIGHT / 2.0};
 
 class CameraRigTest : public testing::HeadlessTree {
-protected:
+ protected:
   Camera2D* camera(const std::string& name, Vector2 at, int priority) {
     auto* c = add<Camera2D>(name);
     c->position = at;
@@ -46,11 +47,10 @@ TEST_F(CameraRigTest, HighestPriorityHasTheViewAndEqualRaiseHandsItOver) {
     const char* active;
   };
   const Step steps[] = {
-      {move, 3, "Move"},   // raised to the active one's priority: takes the view
-      {start, 3, "Start"}, // the same value set again is a raise too
-      {start, 2, "Move"},  // lowered below: the highest other takes over
-      {start, 0, "Move"},
-      {move, 0, "Move"},   // equal again, but Move was raised last
+      {move, 3, "Move"},                       // raised to the active one's priority: takes the view
+      {start, 3, "Start"},                     // the same value set again is a raise too
+      {start, 2, "Move"},                      // lowered below: the highest other takes over
+      {start, 0, "Move"},  {move, 0, "Move"},  // equal again, but Move was raised last
       {start, 5, "Start"},
   };
   for (const Step& s : steps) {

@@ -15,7 +15,7 @@ namespace zad {
 namespace {
 
 class PickingTest : public testing::HeadlessTree {
-protected:
+ protected:
   template <class T = Area2D>
   T* area_with_rect(Node* parent, const std::string& name, Vector2 at, Vector2 size) {
     auto* a = parent->make_child<T>(name);
@@ -60,11 +60,11 @@ TEST_F(PickingTest, ShapesHoldPointsInTheirOwnTransformedSpace) {
     int shape;
   };
   const Case cases[] = {
-      {{100, 100}, 0}, {{109, 119}, 0}, {{119, 100}, -1},  // rotated rectangle
-      {{318, 100}, 1}, {{322, 100}, -1}, {{300, 114}, -1}, // stretched circle
-      {{100, 314}, 2}, {{104, 314}, -1}, {{100, 290}, 2},  // capsule end cap and side
-      {{505, 505}, 3}, {{515, 505}, -1}, {{515, 515}, 3},  // concave polygon and its notch
-      {{125, 125}, -1},                                    // two points are no shape
+      {{100, 100}, 0},  {{109, 119}, 0},  {{119, 100}, -1},  // rotated rectangle
+      {{318, 100}, 1},  {{322, 100}, -1}, {{300, 114}, -1},  // stretched circle
+      {{100, 314}, 2},  {{104, 314}, -1}, {{100, 290}, 2},   // capsule end cap and side
+      {{505, 505}, 3},  {{515, 505}, -1}, {{515, 515}, 3},   // concave polygon and its notch
+      {{125, 125}, -1},                                      // two points are no shape
   };
   for (const Case& c : cases) {
     EXPECT_EQ(area->shape_at(c.point), c.shape) << c.point.x << "," << c.point.y;
@@ -278,8 +278,8 @@ TEST_F(PickingTest, MonitoringAreasReportOverlapsAndCanBeSwitchedOff) {
 
   watcher->monitoring = false;
   frames();
-  EXPECT_EQ(events, (std::vector<std::string>{"+Other", "-Other", "+Other", "-Other", "+Other", "+Wall", "-Other",
-                                              "-Wall"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"+Other", "-Other", "+Other", "-Other", "+Other", "+Wall", "-Other", "-Wall"}));
   EXPECT_FALSE(watcher->has_overlapping_areas());
 }
 

@@ -25,7 +25,7 @@ namespace {
 using testing::LogCapture;
 
 class SceneFiles : public ::testing::Test {
-protected:
+ protected:
   SceneFiles() { EXPECT_TRUE(fs.mount(testing::fixture_dir("scenes"))); }
 
   std::unique_ptr<Node> instance(const std::string& ref) {
@@ -191,8 +191,9 @@ TEST_F(SceneFiles, BrokenSceneFilesFailWithOneErrorLine) {
        "node 'Root': bad value for property 'texture': \"images/gone.png\" (cannot load 'images/gone.png': file not "
        "found)"},
       {"broken/not_png.json", "(cannot load 'images/not_a_png.png': not a readable PNG image)"},
-      {"broken/self_instance.json", "instance 'broken/self_instance.json' failed: cannot load "
-                                    "'broken/self_instance.json': it instances itself"},
+      {"broken/self_instance.json",
+       "instance 'broken/self_instance.json' failed: cannot load "
+       "'broken/self_instance.json': it instances itself"},
       {"broken/missing_uid.json", "missing \"uid\""},
       {"broken/bad_track.json", "(animation 'fade': track 1: key 1: a key needs a number \"time\")"},
       {"broken/unknown_sub.json", "node 'Root': property 'material': unknown inline resource 'nothing'"},
@@ -271,7 +272,7 @@ TEST_F(SceneFiles, SceneFromTextNeedsNoFile) {
   // Scenes can be read from memory (tools, tests); references still resolve through the content.
   std::string error;
   auto r = SceneFileReader::read_text(loader, "memory/scene.json",
-                                         R"({"uid": "uid://mem", "root": {"name": "M", "type": "Sprite2D",
+                                      R"({"uid": "uid://mem", "root": {"name": "M", "type": "Sprite2D",
                                              "properties": {"texture": {"resource": "uid://fixture_red"}}}})",
                                       error);
   ASSERT_TRUE(r) << error;
