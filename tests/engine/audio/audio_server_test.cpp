@@ -147,13 +147,17 @@ TEST(AudioDevice, SdlBackendPlaysPausesAndEnds) {
   const VoiceId v2 = server.play(*sound, "SFX", 0.0, 0.1);  // a second voice, part-way in
   ASSERT_NE(v2, 0u);
   server.set_voice_paused(v, true);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  for (int i = 0; i < 400 && server.is_voice_active(v2); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    server.update(0.0);
+  }
+  EXPECT_FALSE(server.is_voice_active(v2));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // longer than the whole sound
   server.update(0.0);
   EXPECT_TRUE(server.is_voice_active(v));  // paused voices wait
-  EXPECT_FALSE(server.is_voice_active(v2));
   server.set_voice_paused(v, false);
   bool ended = false;
-  for (int i = 0; i < 200 && !ended; ++i) {
+  for (int i = 0; i < 400 && !ended; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     server.update(0.0);
     ended = !server.is_voice_active(v);

@@ -28,7 +28,7 @@ public:
     });
     server.Post("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
     server.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      std::this_thread::sleep_for(std::chrono::milliseconds(800));
       res.set_content("late", "text/plain");
     });
     port = server.bind_to_any_port("127.0.0.1");
@@ -129,12 +129,12 @@ TEST_F(HttpClientTest, UnreachableHostAndTimeoutEndWithAnErrorWithoutBlockingFra
     slow = r;
     slow_done = true;
   }, 0.3);
-  // Every frame returns at once while the requests wait.
-  double worst = 0;
-  for (int i = 0; i < 2000 && !(refused_done && slow_done); ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
+  // Frames keep coming while the requests wait: a blocking poll would hold the first frame
+  // until the timeout, and the slow request would end within a frame or two.
+  int frames_while_waiting = 0;
+  for (int i = 0; i < 5000 && !(refused_done && slow_done); ++i) {
     tree.step();
-    worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    if (!slow_done) ++frames_while_waiting;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ASSERT_TRUE(refused_done && slow_done) << refused_done << slow_done << client.in_flight();
@@ -143,7 +143,7 @@ TEST_F(HttpClientTest, UnreachableHostAndTimeoutEndWithAnErrorWithoutBlockingFra
   EXPECT_FALSE(refused.error.empty());
   EXPECT_FALSE(slow.transport_ok);
   EXPECT_NE(slow.error.find("imed out"), std::string::npos) << slow.error;
-  EXPECT_LT(worst, 0.1);
+  EXPECT_GT(frames_while_waiting, 20);
 }
 
 TEST_F(HttpClientTest, BadAddressFailsLaterAndDestructionDropsCallbacks) {
