@@ -1,5 +1,6 @@
 #include "engine/audio/audio_types.h"
 
+#include "engine/audio/audio_one_shot_player.h"
 #include "engine/audio/audio_stream.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/class_registry.h"
@@ -26,6 +27,7 @@ void register_audio_types() {
   ClassRegistry& r = ClassRegistry::instance();
   r.add<AudioStream>();
   r.add<AudioStreamPlayer>();
+  r.add<AudioOneShotPlayer>();
   ResourceLoader::register_format(".wav", &load_audio);
   ResourceLoader::register_format(".ogg", &load_audio);
 }

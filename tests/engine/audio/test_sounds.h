@@ -19,7 +19,9 @@ inline void put16(std::vector<uint8_t>& b, uint16_t v) {
   b.push_back(static_cast<uint8_t>(v));
   b.push_back(static_cast<uint8_t>(v >> 8));
 }
-inline void put_tag(std::vector<uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+inline void put_tag(std::vector<uint8_t>& b, const char* tag) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 inline std::vector<uint8_t> make_wav(double seconds, int rate = 22050, int channels = 1, bool loop = false) {
   const uint32_t frames = static_cast<uint32_t>(seconds * rate);
