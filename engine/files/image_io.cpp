@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/files/atomic_write.h"
 #include "engine/files/content_fs.h"
+#include "engine/files/file_lock.h"
 
 namespace zad {
 
@@ -151,7 +152,11 @@ std::shared_ptr<Texture> load_png_file(std::string_view content_path) {
 }
 
 std::shared_ptr<Texture> load_png_from_disk(const std::string& path) {
-  auto bytes = read_file(path);
+  FileResult<std::string> bytes;
+  {
+    FileLock lock(path);
+    bytes = read_file(path);
+  }
   if (!bytes) return nullptr;
   return load_png(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), path);
 }
@@ -170,6 +175,7 @@ std::vector<uint8_t> encode_png(const Texture& image) {
 FileStatus save_png_status(const Texture& image, const std::string& path) {
   std::vector<uint8_t> bytes = encode_png(image);
   if (bytes.empty()) return FileStatus::failure(FileError::InvalidParameter, "cannot encode an empty image as PNG");
+  FileLock lock(path);  // encoded outside the lock: only the file itself is shared
   return atomic_write(path, bytes);
 }
 

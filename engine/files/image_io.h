@@ -26,7 +26,8 @@ std::shared_ptr<Texture> load_png_from_disk(const std::string& path);
 
 // Encodes as 8-bit RGBA PNG. Fast zlib settings: thumbnails are written on every autosave.
 std::vector<uint8_t> encode_png(const Texture& image);
-// Encodes and writes through atomic_write (the old file stays whole on failure).
+// Encodes and writes through atomic_write (the old file stays whole on failure), under the
+// file's FileLock, as the disk reader reads under it.
 bool save_png(const Texture& image, const std::string& path);
 FileStatus save_png_status(const Texture& image, const std::string& path);
 
