@@ -9,11 +9,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
-#include "engine/render/device_texture_cache.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/effects/light_pass.h"
 #include "engine/render/effects/screen_effect.h"
-#include "engine/render/sdl_canvas.h"
+#include "engine/render/pixels/pixel_ops.h"
+#include "engine/render/software_canvas.h"
+#include "engine/render/texture_cache.h"
 #include "engine/render/canvas_item.h"
 #include "engine/render/effects/blur_effect.h"
 #include "engine/render/effects/edge_darkening_effect.h"
@@ -22,7 +23,10 @@
 #include "engine/render/effects/vignette_effect.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/scene2d/color_rect.h"
 #include "engine/scene2d/point_light2d.h"
+#include "engine/scene2d/sprite2d.h"
+#include "engine/scene2d/texture_rect.h"
 
 namespace zad {
 namespace {
@@ -48,6 +52,23 @@ PixelRect screen_bounds(const Transform2D& t, const Rect2& r) {
   return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
 }
 
+// Whether an item paints every pixel of the viewport opaquely, so the frame need not be cleared
+// first (rooms start with a full-screen background).
+bool covers_viewport(const DrawCommand& cmd, TextureCache& cache, int width, int height) {
+  const CanvasItem& item = *cmd.item;
+  if (cmd.modulate.a8() != 255 || item.effective_material()) return false;
+  const Transform2D& t = cmd.transform;
+  if (std::abs(t.x_axis.y) > 1e-9 || std::abs(t.y_axis.x) > 1e-9) return false;
+  const PixelRect r = screen_bounds(t, item.get_rect());
+  if (r.x > 0 || r.y > 0 || r.x + r.w < width || r.y + r.h < height) return false;
+  if (const auto* s = dynamic_cast<const Sprite2D*>(&item)) return s->texture && cache.is_opaque(*s->texture);
+  if (const auto* c = dynamic_cast<const ColorRect*>(&item)) return c->color.a8() == 255;
+  if (const auto* tr = dynamic_cast<const TextureRect*>(&item)) {
+    return tr->texture && tr->stretch_mode == StretchMode::Scale && cache.is_opaque(*tr->texture);
+  }
+  return false;
+}
+
 std::shared_ptr<Texture> stretch_to_texture(SDL_Surface* src, int width, int height) {
   if (!src || width <= 0 || height <= 0) return nullptr;
   std::vector<uint32_t> out(static_cast<size_t>(width) * height);
@@ -67,8 +88,8 @@ std::shared_ptr<Texture> stretch_to_texture(SDL_Surface* src, int width, int hei
 struct Renderer::Impl {
   SDL_Surface* target = nullptr;
   SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<DeviceTextureCache> cache;
-  std::unique_ptr<SdlCanvas> canvas;
+  TextureCache cache;
+  std::unique_ptr<SoftwareCanvas> canvas;
   std::map<std::string, std::unique_ptr<ScreenEffect>, std::less<>> effects;
   LightPass lights;
   DrawList draw_list;
@@ -91,8 +112,7 @@ Renderer::Renderer(int width, int height) : _impl(std::make_unique<Impl>()) {
     log::error(std::string("Renderer: cannot create the software renderer: ") + SDL_GetError());
     return;
   }
-  _impl->cache = std::make_unique<DeviceTextureCache>(_impl->renderer);
-  _impl->canvas = std::make_unique<SdlCanvas>(_impl->renderer, *_impl->cache);
+  _impl->canvas = std::make_unique<SoftwareCanvas>(_impl->view(), _impl->renderer, _impl->cache);
   _impl->effects.emplace("vignette", std::make_unique<VignetteEffect>());
   _impl->effects.emplace("edge_darkening", std::make_unique<EdgeDarkeningEffect>());
   _impl->effects.emplace("god_rays", std::make_unique<GodRaysEffect>());
@@ -102,7 +122,6 @@ Renderer::Renderer(int width, int height) : _impl(std::make_unique<Impl>()) {
 
 Renderer::~Renderer() {
   _impl->canvas.reset();
-  _impl->cache.reset();  // device textures go before their renderer
   if (_impl->renderer) SDL_DestroyRenderer(_impl->renderer);
   if (_impl->target) SDL_FreeSurface(_impl->target);
 }
@@ -121,12 +140,15 @@ void Renderer::render(Node* root, const Viewport& viewport, double time) {
   im.stats = {};
   im.draw_list.build(root, viewport);
 
-  SDL_SetRenderDrawBlendMode(im.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(im.renderer, clear_color.r8(), clear_color.g8(), clear_color.b8(), 255);
-  SDL_RenderClear(im.renderer);
-
   const PixelView view = im.view();
-  for (const DrawPass& pass : im.draw_list.passes()) {
+  const auto& passes = im.draw_list.passes();
+  const bool covered = !passes.empty() && !passes.front().items.empty() &&
+                       covers_viewport(passes.front().items.front(), im.cache, view.width, view.height);
+  if (!covered) {
+    const px::Rgba8 clear{clear_color.r8(), clear_color.g8(), clear_color.b8(), 255};
+    for (int y = 0; y < view.height; ++y) px::fill_row(view.row(y), view.width, clear);
+  }
+  for (const DrawPass& pass : passes) {
     ++im.stats.passes;
     for (const DrawCommand& cmd : pass.items) {
       CanvasItem& item = *cmd.item;
@@ -156,7 +178,6 @@ void Renderer::render(Node* root, const Viewport& viewport, double time) {
         ++im.stats.items;
       }
       if (effect) {
-        SDL_RenderFlush(im.renderer);
         EffectContext ctx;
         ctx.target = view;
         ctx.full_area = screen_bounds(cmd.transform, item.get_rect());
@@ -186,12 +207,10 @@ void Renderer::render(Node* root, const Viewport& viewport, double time) {
     }
     im.stats.lights += lights.size();
     if (!lights.empty() || pass.tint != Color{1, 1, 1, 1}) {
-      SDL_RenderFlush(im.renderer);
       im.lights.apply(view, view.bounds(), pass.tint, lights);
     }
   }
-  SDL_RenderFlush(im.renderer);
-  im.cache->end_frame();
+  im.cache.end_frame();
   im.lights.trim();
 }
 

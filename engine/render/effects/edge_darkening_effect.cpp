@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/material.h"
+#include "engine/render/pixels/pixel_ops.h"
 
 namespace zad {
 
@@ -13,42 +14,36 @@ void EdgeDarkeningEffect::apply(const EffectContext& ctx) {
   const auto side = static_cast<Side>(std::clamp<int64_t>(m.param_int("side", 0), 0, 3));
   const Color c = m.param_color("edge_color", {0, 0, 0, 1});
   const double reach = std::clamp(m.param_real("edge_size", 0.35), 0.01, 1.0);
-  const uint32_t cr = c.r8(), cg = c.g8(), cb = c.b8();
+  const px::Rgba8 color{c.r8(), c.g8(), c.b8(), 255};
 
   const bool horizontal = side == Side::Left || side == Side::Right;
+  const bool from_start = side == Side::Left || side == Side::Top;
   const PixelRect& full = ctx.full_area;
   const int length = horizontal ? full.w : full.h;
   const int band = std::max(1, static_cast<int>(std::lround(length * reach)));
-  // Weight by distance from the edge: strongest at the edge, easing out to nothing.
+  // The band along the edge, and a weight per column (or row) of it: strongest at the edge,
+  // easing out to nothing. Weights are laid out in screen order across the band.
+  PixelRect band_rect = full;
+  if (horizontal) {
+    band_rect.w = band;
+    if (!from_start) band_rect.x = full.x + full.w - band;
+  } else {
+    band_rect.h = band;
+    if (!from_start) band_rect.y = full.y + full.h - band;
+  }
   _weights.assign(band, 0);
   for (int i = 0; i < band; ++i) {
-    double t = 1.0 - (i + 0.5) / band;
+    const int d = from_start ? i : band - 1 - i;  // distance from the edge
+    const double t = 1.0 - (d + 0.5) / band;
     _weights[i] = static_cast<uint8_t>(std::lround(strength * c.a * t * t * 255.0));
-  }
-  auto weight_at = [&](int pos) -> uint32_t {
-    // pos: pixel coordinate along the axis; distance measured from the chosen edge.
-    int from_start = pos - (horizontal ? full.x : full.y);
-    int d = (side == Side::Left || side == Side::Top) ? from_start : length - 1 - from_start;
-    return d >= 0 && d < band ? _weights[d] : 0;
-  };
-
-  // Only the band along the edge changes.
-  PixelRect band_rect = full;
-  switch (side) {
-    case Side::Left: band_rect.w = band; break;
-    case Side::Right: band_rect.x = full.x + full.w - band; band_rect.w = band; break;
-    case Side::Top: band_rect.h = band; break;
-    case Side::Bottom: band_rect.y = full.y + full.h - band; band_rect.h = band; break;
   }
   const PixelRect r = band_rect.intersect(ctx.area);
   for (int y = r.y; y < r.y + r.h; ++y) {
-    uint32_t* row = ctx.target.row(y);
+    uint32_t* row = ctx.target.row(y) + r.x;
     if (horizontal) {
-      for (int x = r.x; x < r.x + r.w; ++x) {
-        if (uint32_t f = weight_at(x)) row[x] = px::mix(row[x], cr, cg, cb, f);
-      }
-    } else if (uint32_t f = weight_at(y)) {
-      for (int x = r.x; x < r.x + r.w; ++x) row[x] = px::mix(row[x], cr, cg, cb, f);
+      px::mix_row(row, &_weights[r.x - band_rect.x], r.w, color);
+    } else {
+      px::mix_row_const(row, r.w, color, _weights[y - band_rect.y]);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/render/material.h"
+#include "engine/render/pixels/pixel_ops.h"
 
 namespace zad {
 namespace {
@@ -46,23 +47,15 @@ void GodRaysEffect::apply(const EffectContext& ctx) {
     _fade[y] = static_cast<uint8_t>(std::lround(std::pow(std::max(0.0, 1.0 - v), 1.5) * 255.0));
   }
 
-  const uint32_t cr = c.r8(), cg = c.g8(), cb = c.b8();
+  const px::Rgba8 color{c.r8(), c.g8(), c.b8(), 255};
   const uint32_t k = static_cast<uint32_t>(std::lround(strength * 255.0));
+  _row.resize(ctx.area.w);
   for (int y = ctx.area.y; y < ctx.area.y + ctx.area.h; ++y) {
     const uint32_t fy = px::mul255(_fade[y - full.y], k);
     if (fy == 0) continue;
-    uint32_t* row = ctx.target.row(y);
     double s = (ctx.area.x - full.x) * ca - (y - full.y) * sa - s_min;
-    for (int x = ctx.area.x; x < ctx.area.x + ctx.area.w; ++x, s += ca) {
-      const uint32_t w = px::mul255(_shafts[static_cast<int>(s)], fy);
-      if (w == 0) continue;
-      const uint32_t p = row[x];
-      // Screen blend: light adds most where the picture is dark and never goes past white.
-      const uint32_t sr = 255 - px::mul255(255 - px::r(p), 255 - cr);
-      const uint32_t sg = 255 - px::mul255(255 - px::g(p), 255 - cg);
-      const uint32_t sb = 255 - px::mul255(255 - px::b(p), 255 - cb);
-      row[x] = px::mix(p, sr, sg, sb, w);
-    }
+    for (int i = 0; i < ctx.area.w; ++i, s += ca) _row[i] = static_cast<uint8_t>(px::mul255(_shafts[static_cast<int>(s)], fy));
+    px::screen_row(ctx.target.row(y) + ctx.area.x, _row.data(), ctx.area.w, color);
   }
 }
 

@@ -18,6 +18,7 @@ public:
 private:
   std::vector<uint8_t> _shafts;  // shaft strength across the rays
   std::vector<uint8_t> _fade;    // strength down the rectangle
+  std::vector<uint8_t> _row;     // weights of one row
 };
 
 }  // namespace zad

@@ -4,12 +4,13 @@
 
 #include <cmath>
 
+#include "engine/render/pixels/pixel_ops.h"
 #include "engine/render/texture.h"
 
 namespace zad {
 namespace {
 constexpr uint32_t ONE = 256;      // 1.0 in 8.8 fixed point
-constexpr uint32_t MAX_GAIN = 64;  // factors stay below 64.0, far past white
+constexpr uint32_t MAX_GAIN = 16;  // light factors stay below 16.0, far past white
 
 uint32_t fixed(double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, double(MAX_GAIN)) * ONE)); }
 
@@ -88,52 +89,35 @@ void LightPass::apply(const PixelView& target, const PixelRect& region_in, const
   }
   if (!tinted && lights.empty()) return;
 
-  _acc.resize(static_cast<size_t>(region.w) * 3);
+  _acc.resize(static_cast<size_t>(region.w) * 4);
   for (int y = region.y; y < region.y + region.h; ++y) {
     uint32_t* row = target.row(y) + region.x;
-    bool lit = false;
-    for (const Active& l : lights) lit = lit || (y >= l.rect.y && y < l.rect.y + l.rect.h);
+    // Untinted, only the columns under a light change.
+    int span0 = tinted ? 0 : region.w, span1 = tinted ? region.w : 0;
+    for (const Active& l : lights) {
+      if (y < l.rect.y || y >= l.rect.y + l.rect.h) continue;
+      span0 = std::min(span0, std::max(l.rect.x, region.x) - region.x);
+      span1 = std::max(span1, std::min(l.rect.x + l.rect.w, region.x + region.w) - region.x);
+    }
+    if (span1 <= span0) continue;
+    const bool lit = std::any_of(lights.begin(), lights.end(),
+                                 [&](const Active& l) { return y >= l.rect.y && y < l.rect.y + l.rect.h; });
     if (!lit) {
-      if (!tinted) continue;
-      for (int i = 0; i < region.w; ++i) {
-        const uint32_t p = row[i];
-        row[i] = px::make((px::r(p) * tr) >> 8, (px::g(p) * tg) >> 8, (px::b(p) * tb) >> 8, px::a(p));
-      }
+      px::scale_row(row, region.w, tr, tg, tb);
       continue;
     }
-    // Untinted, only the columns under a light change.
-    int span0 = 0, span1 = region.w;
-    if (!tinted) {
-      span0 = region.w, span1 = 0;
-      for (const Active& l : lights) {
-        if (y < l.rect.y || y >= l.rect.y + l.rect.h) continue;
-        span0 = std::min(span0, std::max(l.rect.x, region.x) - region.x);
-        span1 = std::max(span1, std::min(l.rect.x + l.rect.w, region.x + region.w) - region.x);
-      }
-    }
     for (int i = span0; i < span1; ++i) {
-      _acc[i * 3] = tr;
-      _acc[i * 3 + 1] = tg;
-      _acc[i * 3 + 2] = tb;
+      uint16_t* f = &_acc[static_cast<size_t>(i) * 4];
+      f[0] = static_cast<uint16_t>(tr), f[1] = static_cast<uint16_t>(tg), f[2] = static_cast<uint16_t>(tb), f[3] = 0;
     }
     for (const Active& l : lights) {
       if (y < l.rect.y || y >= l.rect.y + l.rect.h) continue;
       const int x0 = std::max(l.rect.x, region.x), x1 = std::min(l.rect.x + l.rect.w, region.x + region.w);
-      const uint32_t* img = l.image->intensity.data() + static_cast<size_t>(y - l.rect.y) * l.rect.w;
-      for (int x = x0; x < x1; ++x) {
-        const uint32_t v = img[x - l.rect.x];
-        uint32_t* acc = &_acc[static_cast<size_t>(x - region.x) * 3];
-        acc[0] += (px::r(v) * l.kr) >> 8;
-        acc[1] += (px::g(v) * l.kg) >> 8;
-        acc[2] += (px::b(v) * l.kb) >> 8;
-      }
+      if (x1 <= x0) continue;
+      const uint32_t* img = l.image->intensity.data() + static_cast<size_t>(y - l.rect.y) * l.rect.w + (x0 - l.rect.x);
+      px::add_light_row(&_acc[static_cast<size_t>(x0 - region.x) * 4], img, x1 - x0, l.kr, l.kg, l.kb);
     }
-    for (int i = span0; i < span1; ++i) {
-      const uint32_t p = row[i];
-      const uint32_t* acc = &_acc[static_cast<size_t>(i) * 3];
-      row[i] = px::make(std::min<uint32_t>(255, (px::r(p) * acc[0]) >> 8), std::min<uint32_t>(255, (px::g(p) * acc[1]) >> 8),
-                        std::min<uint32_t>(255, (px::b(p) * acc[2]) >> 8), px::a(p));
-    }
+    px::apply_light_row(row + span0, &_acc[static_cast<size_t>(span0) * 4], span1 - span0);
   }
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/effects/pixel_view.h"
+#include "engine/render/pixels/pixel_view.h"
 
 namespace zad {
 
@@ -41,7 +41,7 @@ private:
   const Image& image_for(const Light& light);
 
   std::map<Key, Image> _images;
-  std::vector<uint32_t> _acc;  // per pixel of a row: r, g, b factors in 8.8 fixed point
+  std::vector<uint16_t> _acc;  // per pixel of a row: r, g, b (and a spare lane) factors in 8.8 fixed point
   uint64_t _uses = 0;
 };
 

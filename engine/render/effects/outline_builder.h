@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/effects/pixel_view.h"
+#include "engine/render/pixels/pixel_view.h"
 
 namespace zad {
 

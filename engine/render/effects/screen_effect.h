@@ -4,7 +4,7 @@
 // material every frame (with defaults for the missing ones), so tweening a parameter just works.
 // Effects run on the main thread during rendering; an instance may keep scratch buffers.
 
-#include "engine/render/effects/pixel_view.h"
+#include "engine/render/pixels/pixel_view.h"
 
 namespace zad {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/material.h"
+#include "engine/render/pixels/pixel_ops.h"
 
 namespace zad {
 namespace {
@@ -16,23 +17,28 @@ uint32_t hash(uint32_t x) {
 }
 }  // namespace
 
+StaticNoiseEffect::StaticNoiseEffect() : _tile(TILE * TILE) {
+  for (int i = 0; i < TILE * TILE; ++i) _tile[i] = static_cast<uint8_t>(hash(static_cast<uint32_t>(i) + 0x9e3779b9U));
+}
+
 void StaticNoiseEffect::apply(const EffectContext& ctx) {
   const ShaderMaterial& m = *ctx.material;
   if (!m.param_bool("enabled", false) || ctx.area.empty()) return;
   const double alpha = std::clamp(m.param_real("overall_alpha", 0.3) * ctx.alpha, 0.0, 1.0);
-  if (alpha <= 0.0) return;
+  const uint32_t k = static_cast<uint32_t>(std::lround(alpha * 255.0));
+  if (k == 0) return;
   const int grain = static_cast<int>(std::clamp<int64_t>(m.param_int("grain", 2), 1, 64));
   const double rate = std::max(m.param_real("rate", 24.0), 0.0);
   const uint32_t seed = hash(static_cast<uint32_t>(std::floor(ctx.time * rate)) * 0x9e3779b9U + 0x1234567U);
-  const uint32_t k = static_cast<uint32_t>(std::lround(alpha * 255.0));
+  const int ox = static_cast<int>(seed & (TILE - 1)), oy = static_cast<int>((seed >> 8) & (TILE - 1));
 
+  _row.resize(ctx.area.w);
   for (int y = ctx.area.y; y < ctx.area.y + ctx.area.h; ++y) {
-    uint32_t* row = ctx.target.row(y);
-    const uint32_t gy = static_cast<uint32_t>((y - ctx.full_area.y) / grain) * 0x27d4eb2dU;
-    for (int x = ctx.area.x; x < ctx.area.x + ctx.area.w; ++x) {
-      const uint32_t n = hash(seed ^ gy ^ (static_cast<uint32_t>((x - ctx.full_area.x) / grain) * 0x165667b1U)) & 0xff;
-      row[x] = px::mix(row[x], n, n, n, k);
+    const uint8_t* tile_row = &_tile[static_cast<size_t>(((y - ctx.full_area.y) / grain + oy) & (TILE - 1)) * TILE];
+    for (int i = 0; i < ctx.area.w; ++i) {
+      _row[i] = tile_row[((ctx.area.x + i - ctx.full_area.x) / grain + ox) & (TILE - 1)];
     }
+    px::mix_grey_row(ctx.target.row(y) + ctx.area.x, _row.data(), ctx.area.w, k);
   }
 }
 

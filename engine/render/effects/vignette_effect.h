@@ -3,6 +3,8 @@
 // alpha (1.0, strength at and beyond the outer radius), inner_radius (0.0) and outer_radius (1.0)
 // as fractions of the half-diagonal, measured from the centre; the darkening rises smoothly from
 // nothing inside the inner radius to alpha at the outer one. color (black) is what it darkens to.
+// The weight of each pixel is kept while the parameters and the area stay the same, so a
+// vignette at rest costs one blend over the pixels it touches.
 
 #include <vector>
 
@@ -15,7 +17,19 @@ public:
   void apply(const EffectContext& ctx) override;
 
 private:
-  std::vector<uint8_t> _curve;  // weight by squared distance, rebuilt per frame (the radii tween)
+  void build(const EffectContext& ctx, double strength, double inner, double outer);
+
+  struct Key {
+    PixelRect area, full;
+    double strength = -1, inner = -1, outer = -1;
+    bool operator==(const Key& o) const {
+      return area.x == o.area.x && area.y == o.area.y && area.w == o.area.w && area.h == o.area.h &&
+             full.x == o.full.x && full.y == o.full.y && full.w == o.full.w && full.h == o.full.h &&
+             strength == o.strength && inner == o.inner && outer == o.outer;
+    }
+  };
+  Key _key;
+  std::vector<uint8_t> _weights;  // one per pixel of the clipped area
 };
 
 }  // namespace zad

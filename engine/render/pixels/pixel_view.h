@@ -50,6 +50,22 @@ inline uint32_t mix(uint32_t p, uint32_t cr, uint32_t cg, uint32_t cb, uint32_t 
   return make(mul255(r(p), k) + mul255(cr, f), mul255(g(p), k) + mul255(cg, f), mul255(b(p), k) + mul255(cb, f),
               a(p));
 }
+// The colour channels multiplied by the pixel's alpha.
+inline uint32_t premultiply(uint32_t p) {
+  const uint32_t al = a(p);
+  if (al == 255) return p;
+  const uint32_t rb = ((p & 0x00ff00ffu) * al + 0x00800080u) >> 8 & 0x00ff00ffu;
+  const uint32_t g8 = ((p & 0x0000ff00u) * al + 0x00008000u) >> 8 & 0x0000ff00u;
+  return rb | g8 | (p & 0xff000000u);
+}
+// Linear blend of two pixels, all four channels, t in 0..256 (0: a, 256: b). Two channels are
+// blended per multiply.
+inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t t) {
+  const uint32_t s = 256 - t;
+  const uint32_t rb = ((a & 0x00ff00ffu) * s + (b & 0x00ff00ffu) * t) >> 8 & 0x00ff00ffu;
+  const uint32_t ga = (((a >> 8) & 0x00ff00ffu) * s + ((b >> 8) & 0x00ff00ffu) * t) & 0xff00ff00u;
+  return rb | ga;
+}
 }  // namespace px
 
 }  // namespace zad

@@ -1,0 +1,262 @@
+#include "engine/render/pixels/pixel_ops.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/pixels/pixel_view.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define ZAD_SSE2 1
+#endif
+
+namespace zad::px {
+namespace {
+constexpr uint32_t OPAQUE = 0xff000000u;
+
+inline uint32_t blend_one(uint32_t d, uint32_t s, const Rgba8& m) {
+  const uint32_t a = mul255(px::a(s), m.a);
+  if (a == 0) return d | OPAQUE;
+  const uint32_t ia = 255 - a;
+  return make(mul255(mul255(r(s), m.r), a) + mul255(r(d), ia), mul255(mul255(g(s), m.g), a) + mul255(g(d), ia),
+              mul255(mul255(b(s), m.b), a) + mul255(b(d), ia), 255);
+}
+
+inline uint32_t mix_one(uint32_t d, const Rgba8& c, uint32_t w) {
+  const uint32_t k = 255 - w;
+  return make(mul255(r(d), k) + mul255(c.r, w), mul255(g(d), k) + mul255(c.g, w), mul255(b(d), k) + mul255(c.b, w),
+              255);
+}
+
+inline uint32_t screen_one(uint32_t d, const Rgba8& c, uint32_t w) {
+  return make(r(d) + mul255(255 - r(d), mul255(c.r, w)), g(d) + mul255(255 - g(d), mul255(c.g, w)),
+              b(d) + mul255(255 - b(d), mul255(c.b, w)), 255);
+}
+
+#ifdef ZAD_SSE2
+// Two pixels as eight 16-bit lanes.
+inline __m128i lo16(__m128i v) { return _mm_unpacklo_epi8(v, _mm_setzero_si128()); }
+inline __m128i hi16(__m128i v) { return _mm_unpackhi_epi8(v, _mm_setzero_si128()); }
+// a * b / 255 rounded, lanes 0..255.
+inline __m128i mul255v(__m128i a, __m128i b) {
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+// Each pixel's alpha in all four of its lanes.
+inline __m128i alpha16(__m128i v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); }
+inline __m128i rgba16(const Rgba8& c) {
+  return _mm_setr_epi16(short(c.r), short(c.g), short(c.b), short(c.a), short(c.r), short(c.g), short(c.b), short(c.a));
+}
+inline __m128i pack_opaque(__m128i lo, __m128i hi) {
+  return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(OPAQUE)));
+}
+// Four 8-bit weights -> (w0 x4, w1 x4) and (w2 x4, w3 x4).
+inline void weights16(const uint8_t* w, __m128i& lo, __m128i& hi) {
+  int32_t four;
+  std::memcpy(&four, w, 4);
+  __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), _mm_setzero_si128());
+  v = _mm_unpacklo_epi16(v, v);
+  lo = _mm_unpacklo_epi32(v, v);
+  hi = _mm_unpackhi_epi32(v, v);
+}
+#endif
+}  // namespace
+
+void blend_row(uint32_t* dst, const uint32_t* src, int n, Rgba8 m) {
+  int i = 0;
+#ifdef ZAD_SSE2
+  const __m128i mod = rgba16(m);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i amask = _mm_set1_epi32(static_cast<int>(OPAQUE));
+  const bool plain = m.is_white();
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    // Runs of clear or (unmodulated) opaque pixels need no arithmetic.
+    const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, amask), _mm_setzero_si128()));
+    if (clear == 0xFFFF) continue;
+    if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, amask), amask)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i slo = lo16(s), shi = hi16(s);
+    if (!plain) {
+      slo = mul255v(slo, mod);
+      shi = mul255v(shi, mod);
+    }
+    const __m128i alo = alpha16(slo), ahi = alpha16(shi);
+    const __m128i olo = _mm_add_epi16(mul255v(slo, alo), mul255v(lo16(d), _mm_sub_epi16(full, alo)));
+    const __m128i ohi = _mm_add_epi16(mul255v(shi, ahi), mul255v(hi16(d), _mm_sub_epi16(full, ahi)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pack_opaque(olo, ohi));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = blend_one(dst[i], src[i], m);
+}
+
+void blend_fill_row(uint32_t* dst, int n, Rgba8 c) {
+  if (c.a == 0) return;
+  if (c.a == 255) {
+    fill_row(dst, n, c);
+    return;
+  }
+  int i = 0;
+#ifdef ZAD_SSE2
+  const __m128i a = _mm_set1_epi16(short(c.a));
+  const __m128i ca = mul255v(rgba16(c), a);
+  const __m128i ia = _mm_set1_epi16(short(255 - c.a));
+  for (; i + 4 <= n; i += 4) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i olo = _mm_add_epi16(ca, mul255v(lo16(d), ia));
+    __m128i ohi = _mm_add_epi16(ca, mul255v(hi16(d), ia));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pack_opaque(olo, ohi));
+  }
+#endif
+  const uint32_t solid = make(c.r, c.g, c.b, c.a);
+  for (; i < n; ++i) dst[i] = blend_one(dst[i], solid, {});
+}
+
+void fill_row(uint32_t* dst, int n, Rgba8 c) { std::fill(dst, dst + n, make(c.r, c.g, c.b, 255)); }
+
+void mix_row(uint32_t* dst, const uint8_t* weights, int n, Rgba8 c) {
+  int i = 0;
+#ifdef ZAD_SSE2
+  const __m128i col = rgba16(c);
+  const __m128i full = _mm_set1_epi16(255);
+  for (; i + 4 <= n; i += 4) {
+    int32_t four;
+    std::memcpy(&four, weights + i, 4);
+    if (four == 0) continue;
+    __m128i wlo, whi;
+    weights16(weights + i, wlo, whi);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i olo = _mm_add_epi16(mul255v(lo16(d), _mm_sub_epi16(full, wlo)), mul255v(col, wlo));
+    __m128i ohi = _mm_add_epi16(mul255v(hi16(d), _mm_sub_epi16(full, whi)), mul255v(col, whi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pack_opaque(olo, ohi));
+  }
+#endif
+  for (; i < n; ++i) {
+    if (weights[i]) dst[i] = mix_one(dst[i], c, weights[i]);
+  }
+}
+
+void mix_row_const(uint32_t* dst, int n, Rgba8 c, uint32_t w) {
+  if (w == 0) return;
+  int i = 0;
+#ifdef ZAD_SSE2
+  const __m128i cw = mul255v(rgba16(c), _mm_set1_epi16(short(w)));
+  const __m128i k = _mm_set1_epi16(short(255 - w));
+  for (; i + 4 <= n; i += 4) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i olo = _mm_add_epi16(mul255v(lo16(d), k), cw);
+    __m128i ohi = _mm_add_epi16(mul255v(hi16(d), k), cw);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pack_opaque(olo, ohi));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = mix_one(dst[i], c, w);
+}
+
+void mix_grey_row(uint32_t* dst, const uint8_t* grey, int n, uint32_t k) {
+  if (k == 0) return;
+  int i = 0;
+#ifdef ZAD_SSE2
+  const __m128i kv = _mm_set1_epi16(short(k));
+  const __m128i ik = _mm_set1_epi16(short(255 - k));
+  for (; i + 4 <= n; i += 4) {
+    __m128i glo, ghi;
+    weights16(grey + i, glo, ghi);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i olo = _mm_add_epi16(mul255v(lo16(d), ik), mul255v(glo, kv));
+    __m128i ohi = _mm_add_epi16(mul255v(hi16(d), ik), mul255v(ghi, kv));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pack_opaque(olo, ohi));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = mix_one(dst[i], {grey[i], grey[i], grey[i], 255}, k);
+}
+
+void screen_row(uint32_t* dst, const uint8_t* weights, int n, Rgba8 c) {
+  int i = 0;
+#ifdef ZAD_SSE2
+  const __m128i col = rgba16(c);
+  const __m128i full = _mm_set1_epi16(255);
+  for (; i + 4 <= n; i += 4) {
+    int32_t four;
+    std::memcpy(&four, weights + i, 4);
+    if (four == 0) continue;
+    __m128i wlo, whi;
+    weights16(weights + i, wlo, whi);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i dlo = lo16(d), dhi = hi16(d);
+    __m128i olo = _mm_add_epi16(dlo, mul255v(_mm_sub_epi16(full, dlo), mul255v(col, wlo)));
+    __m128i ohi = _mm_add_epi16(dhi, mul255v(_mm_sub_epi16(full, dhi), mul255v(col, whi)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pack_opaque(olo, ohi));
+  }
+#endif
+  for (; i < n; ++i) {
+    if (weights[i]) dst[i] = screen_one(dst[i], c, weights[i]);
+  }
+}
+
+void scale_row(uint32_t* dst, int n, uint32_t fr, uint32_t fg, uint32_t fb) {
+  int i = 0;
+#ifdef ZAD_SSE2
+  if (fr <= 256 && fg <= 256 && fb <= 256) {
+    // d * f fits 16 bits for factors up to 1.0.
+    const __m128i f = _mm_setr_epi16(short(fr), short(fg), short(fb), 256, short(fr), short(fg), short(fb), 256);
+    for (; i + 4 <= n; i += 4) {
+      __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+      __m128i olo = _mm_srli_epi16(_mm_mullo_epi16(lo16(d), f), 8);
+      __m128i ohi = _mm_srli_epi16(_mm_mullo_epi16(hi16(d), f), 8);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pack_opaque(olo, ohi));
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t d = dst[i];
+    dst[i] = make(std::min<uint32_t>(255, (r(d) * fr) >> 8), std::min<uint32_t>(255, (g(d) * fg) >> 8),
+                  std::min<uint32_t>(255, (b(d) * fb) >> 8), 255);
+  }
+}
+
+void add_light_row(uint16_t* factors, const uint32_t* image, int n, uint32_t kr, uint32_t kg, uint32_t kb) {
+  int i = 0;
+#ifdef ZAD_SSE2
+  // image * k >> 8 as the high half of (image << 8) * k.
+  const __m128i k = _mm_setr_epi16(short(kr), short(kg), short(kb), 0, short(kr), short(kg), short(kb), 0);
+  for (; i + 2 <= n; i += 2) {
+    __m128i img = _mm_slli_epi16(lo16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(image + i))), 8);
+    __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(factors + 4 * i));
+    f = _mm_adds_epu16(f, _mm_mulhi_epu16(img, k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(factors + 4 * i), f);
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t p = image[i];
+    uint16_t* f = factors + 4 * i;
+    f[0] = static_cast<uint16_t>(std::min<uint32_t>(0xffff, f[0] + ((r(p) * kr) >> 8)));
+    f[1] = static_cast<uint16_t>(std::min<uint32_t>(0xffff, f[1] + ((g(p) * kg) >> 8)));
+    f[2] = static_cast<uint16_t>(std::min<uint32_t>(0xffff, f[2] + ((b(p) * kb) >> 8)));
+  }
+}
+
+void apply_light_row(uint32_t* dst, const uint16_t* factors, int n) {
+  int i = 0;
+#ifdef ZAD_SSE2
+  for (; i + 4 <= n; i += 4) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i flo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(factors + 4 * i));
+    __m128i fhi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(factors + 4 * i + 8));
+    // d * f >> 8 as the high half of (d << 8) * f; packing saturates at 255.
+    __m128i olo = _mm_mulhi_epu16(_mm_slli_epi16(lo16(d), 8), flo);
+    __m128i ohi = _mm_mulhi_epu16(_mm_slli_epi16(hi16(d), 8), fhi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pack_opaque(olo, ohi));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t d = dst[i];
+    const uint16_t* f = factors + 4 * i;
+    dst[i] = make(std::min<uint32_t>(255, (r(d) * f[0]) >> 8), std::min<uint32_t>(255, (g(d) * f[1]) >> 8),
+                  std::min<uint32_t>(255, (b(d) * f[2]) >> 8), 255);
+  }
+}
+
+}  // namespace zad::px

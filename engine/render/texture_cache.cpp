@@ -1,0 +1,49 @@
+#include "engine/render/texture_cache.h"
+
+#include <cmath>
+
+#include "engine/render/effects/outline_builder.h"
+#include "engine/render/texture.h"
+
+namespace zad {
+
+bool TextureCache::is_opaque(const Texture& texture) {
+  Opacity& o = _opaque[texture.object_id()];
+  o.last_used = _frame;
+  if (o.generation != texture.generation()) {
+    o.generation = texture.generation();
+    o.opaque = !texture.pixels().empty();
+    for (uint32_t p : texture.pixels()) {
+      if ((p >> 24) != 255) {
+        o.opaque = false;
+        break;
+      }
+    }
+  }
+  return o.opaque;
+}
+
+const TextureCache::Ring& TextureCache::outline(const Texture& texture, const PixelRect& region, double thickness) {
+  static const Ring none;
+  const int quarters = static_cast<int>(std::lround(thickness * 4));
+  if (quarters <= 0) return none;
+  RingKey key{texture.object_id(), texture.generation(), region.x, region.y, region.w, region.h, quarters};
+  auto it = _rings.find(key);
+  if (it == _rings.end()) {
+    OutlineBuilder::Ring built = OutlineBuilder::build(texture, region, quarters / 4.0);
+    RingEntry entry;
+    entry.ring = {built.width, built.height, built.pad, std::move(built.pixels)};
+    it = _rings.emplace(key, std::move(entry)).first;
+  }
+  it->second.last_used = _frame;
+  return it->second.ring;
+}
+
+void TextureCache::end_frame(int max_unused) {
+  ++_frame;
+  const auto stale = [&](uint64_t last) { return _frame - last > static_cast<uint64_t>(max_unused); };
+  std::erase_if(_opaque, [&](const auto& e) { return stale(e.second.last_used); });
+  std::erase_if(_rings, [&](const auto& e) { return stale(e.second.last_used); });
+}
+
+}  // namespace zad
