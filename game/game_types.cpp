@@ -1,0 +1,42 @@
+#include "game/game_types.h"
+
+#include "engine/core/class_registry.h"
+#include "game/services/analytics.h"
+#include "game/services/custom_narrative_events.h"
+#include "game/services/events.h"
+#include "game/services/file.h"
+#include "game/services/global.h"
+#include "game/services/languages.h"
+#include "game/services/music.h"
+#include "game/services/sounds.h"
+#include "game/stages/main_scene/interaction_blocker.h"
+#include "game/stages/main_scene/player.h"
+#include "game/stages/scene_manager.h"
+#include "game/ui/bootstrap/bootstrap.h"
+#include "game/ui/common/color_rect_fade.h"
+#include "game/ui/title/title_manager.h"
+
+namespace zad::game {
+
+void register_game_types() {
+  ClassRegistry& r = ClassRegistry::instance();
+  // Services.
+  r.add<Events>();
+  r.add<Global>();
+  r.add<CustomNarrativeEvents>();
+  r.add<File>();
+  r.add<Music>();
+  r.add<Sounds>();
+  r.add<Analytics>();
+  r.add<Languages>();
+  // Screens and their common pieces.
+  r.add<SceneManager>();
+  r.add<ColorRectFade>();
+  r.add<Bootstrap>();
+  r.add<TitleManager>();
+  // The game screen.
+  r.add<InteractionBlocker>();
+  r.add<Player>();
+}
+
+}  // namespace zad::game

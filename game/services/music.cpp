@@ -1,0 +1,163 @@
+#include "game/services/music.h"
+
+#include "engine/audio/audio_server.h"
+#include "engine/audio/audio_stream_player.h"
+#include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "engine/resources/resource_loader.h"
+#include "game/services/events.h"
+#include "game/services/services.h"
+#include "narrative/runner/dialogue_runner.h"
+
+namespace zad::game {
+
+namespace {
+
+constexpr const char* CURRENT_MUSIC = "current_music";
+constexpr const char* CURRENT_MUSIC_MUTE = "current_music_mute";
+
+DialogueRunner* story_runner() {
+  GameServices* services = GameServices::current();
+  return services ? services->dialogue_runner.get() : nullptr;
+}
+
+}  // namespace
+
+void Music::bind(ClassBuilder<Music>& b) {
+  b.field("fade_time", &Music::fade_time);
+  b.field("music_bus", &Music::music_bus);
+  b.method("play_music", &Music::play_music, {"uid", "custom_bus"}, {Value(""), Value("")});
+  b.method("mute_music", &Music::mute_music, {"new_fade_time"}, {Value(-1.0)});
+  b.method("unmute_music", &Music::unmute_music, {"new_fade_time"}, {Value(-1.0)});
+  b.method("change_bus", &Music::change_bus, {"new_bus"}, {Value("")});
+  b.method_raw("fade_out", [](Music& self, const ValueList& args) {
+    self.fade_out(args.empty() ? -1.0 : args[0].as_real(-1.0));
+    return CallResult::success();
+  });
+}
+
+Music::Music() {
+  set_process_mode(ProcessMode::Always);
+  _player = make_child<AudioStreamPlayer>("MusicPlayer");
+  _player->set_process_mode(ProcessMode::Always);
+  _player->set_bus(music_bus);
+  _player->set_volume_db(AudioServer::linear_to_db(0.0));
+}
+
+void Music::_ready() {
+  _player->set_bus(music_bus);
+  set_output_volume(0.0);
+  if (has_game_services()) events().room.on_load.connect(this, &Music::on_room_loaded);
+  start_when_runner_ready();
+}
+
+Task Music::start_when_runner_ready() {
+  DialogueRunner* runner = story_runner();
+  while (runner && !runner->is_ready()) {
+    co_await next_frame();
+    runner = story_runner();
+  }
+  if (!runner) co_return;
+  play_music(runner->get_variable(CURRENT_MUSIC).as_text());
+  apply_mute(runner->get_variable(CURRENT_MUSIC_MUTE).as_bool(), 0.0);
+}
+
+double Music::output_volume() const { return AudioServer::db_to_linear(_player->volume_db()); }
+
+void Music::set_output_volume(double linear) { _player->set_volume_db(AudioServer::linear_to_db(linear)); }
+
+Task Music::fade_volume(double target, double duration) {
+  if (_fade) _fade->kill();
+  _fade = create_tween();
+  _fade->tween_method(
+      [this](double value) {
+        _base_volume = value;
+        set_output_volume(_muted ? 0.0 : value);
+      },
+      output_volume(), target, duration);
+  // Only the tree holds the tween: a killed one goes, and with it this frame, unresumed.
+  co_await wait_for(*_fade);
+}
+
+Task Music::play_track(std::shared_ptr<AudioStream> stream, double duration, std::string custom_bus) {
+  if (duration < 0.0) duration = fade_time;
+  if (custom_bus.empty()) custom_bus = music_bus;
+  log::info("Start playing Music...");
+  if (stream && _player->stream() == stream && _player->is_playing()) {
+    Task running = _fade_task;
+    co_await running;
+    co_return;
+  }
+  _fade_task = fade_volume(0.0, duration);
+  {
+    Task fading = _fade_task;
+    co_await fading;
+  }
+  _player->set_stream(stream);
+  _player->set_bus(custom_bus);
+  _player->play();
+  _fade_task = fade_volume(1.0, duration);
+  Task fading_in = _fade_task;
+  co_await fading_in;
+}
+
+Task Music::fade_out(double duration) {
+  if (duration < 0.0) duration = fade_time;
+  _fade_task = fade_volume(0.0, duration);
+  Task fading = _fade_task;
+  co_await fading;
+  _player->stop();
+  _player->set_stream(nullptr);
+}
+
+void Music::play_music(const std::string& uid, const std::string& custom_bus) {
+  log::info("Loading music for UID: " + uid);
+  DialogueRunner* runner = story_runner();
+  if (uid.empty()) {
+    if (runner) runner->variables().write(CURRENT_MUSIC, Value(""));
+    log::info("No UID specified! Fading out music!");
+    fade_out();
+    return;
+  }
+  ResourceLoader* loader = ResourceLoader::current();
+  std::shared_ptr<AudioStream> track = loader ? loader->load_as<AudioStream>(uid) : nullptr;
+  if (!track) return;
+  if (_player->stream() == track && _player->is_playing()) return;
+  if (runner) runner->variables().write(CURRENT_MUSIC, Value(uid));
+  _player->set_stream(track);
+  play_track(track, fade_time, custom_bus);
+}
+
+void Music::mute_music(double new_fade_time) {
+  if (DialogueRunner* runner = story_runner()) runner->variables().write(CURRENT_MUSIC_MUTE, Value(true));
+  apply_mute(true, new_fade_time < 0.0 ? fade_time : new_fade_time);
+}
+
+void Music::unmute_music(double new_fade_time) {
+  if (DialogueRunner* runner = story_runner()) runner->variables().write(CURRENT_MUSIC_MUTE, Value(false));
+  apply_mute(false, new_fade_time < 0.0 ? fade_time : new_fade_time);
+}
+
+void Music::apply_mute(bool muted, double duration) {
+  if (_mute_fade) _mute_fade->kill();
+  _mute_fade.reset();
+  _muted = muted;
+  const double target = muted ? 0.0 : _base_volume;
+  if (duration <= 0.0) {
+    set_output_volume(target);
+    return;
+  }
+  _mute_fade = create_tween();
+  _mute_fade->tween_method([this](double value) { set_output_volume(value); }, output_volume(), target, duration);
+}
+
+void Music::change_bus(const std::string& new_bus) { _player->set_bus(new_bus.empty() ? music_bus : new_bus); }
+
+void Music::on_room_loaded() {
+  DialogueRunner* runner = story_runner();
+  if (!runner) return;
+  apply_mute(runner->get_variable(CURRENT_MUSIC_MUTE).as_bool(), 0.0);
+  play_music(runner->get_variable(CURRENT_MUSIC).as_text());
+}
+
+}  // namespace zad::game

@@ -1,0 +1,67 @@
+#include "game/stages/main_scene/player.h"
+
+#include "engine/core/log.h"
+#include "engine/input/input_event.h"
+#include "game/services/services.h"
+#include "game/stages/scene_manager.h"
+#include "narrative/runner/dialogue_runner.h"
+
+namespace zad::game {
+
+namespace {
+
+constexpr const char* GAME_NODE = "Game";
+constexpr const char* OVERLAY_MENU_PATH = "UI/OverlayMenu";
+constexpr const char* HINTS_PATH = "UI/Hints";
+
+// The pause menu and the hints are reached by method name: they belong to other parts of the
+// game screen and may be missing from a trimmed scene.
+void call_if_present(Node* node, const char* method) {
+  if (!node || !node->has_method(method)) return;
+  CallResult result = node->call(method);
+  if (!result.ok) log::warning(result.error);
+}
+
+}  // namespace
+
+void Player::bind(ClassBuilder<Player>& b) {
+  b.method("on_pause_pressed", &Player::on_pause_pressed);
+  b.method("on_help_pressed", &Player::on_help_pressed);
+}
+
+void Player::_ready() {
+  Node* game = parent();
+  while (game && game->name() != GAME_NODE) game = game->parent();
+  if (!game) {
+    log::warning("Player: no 'Game' node above it");
+    return;
+  }
+  _game = dynamic_cast<SceneManager*>(game);
+  _overlay_menu = game->get_node(OVERLAY_MENU_PATH);
+  _hints = game->get_node(HINTS_PATH);
+}
+
+void Player::_input(InputEvent& event) {
+  if (event.is_action_pressed(PAUSE_ACTION)) {
+    on_pause_pressed();
+  } else if (event.is_action_pressed(HELP_ACTION)) {
+    on_help_pressed();
+  }
+}
+
+void Player::on_pause_pressed() {
+  call_if_present(_overlay_menu.get(), "open_save_menu");
+  if (SceneManager* game = _game.get()) game->toggle_pause();
+  call_if_present(_hints.get(), "on_helper_box_pause");
+}
+
+void Player::on_help_pressed() {
+  Node* menu = _overlay_menu.get();
+  if (menu && menu->is_visible_in_tree()) return;
+  GameServices* services = GameServices::current();
+  DialogueRunner* runner = services ? services->dialogue_runner.get() : nullptr;
+  if (runner && runner->is_running()) return;
+  call_if_present(_hints.get(), "toggle_help");
+}
+
+}  // namespace zad::game
