@@ -190,15 +190,26 @@ Stereo night() {
   Buffer drone = silence(loop);
   Noise wind_noise(7);
   Filter wind_band(Filter::Mode::Band);
-  Buffer wind = silence(loop);
+  Buffer wind = silence(loop + 0.5);  // the overhang is cross-faded onto the start below
+  // Whole numbers of cycles per loop, so the drone meets itself at the loop point.
+  auto whole = [loop](double hz) { return std::round(hz * loop) / loop; };
+  const double low_hz = whole(note_hz(26)), high_hz = whole(note_hz(38)) + 2.0 / loop;  // two slow beats
   for (size_t i = 0; i < drone.size(); ++i) {
     const double t = static_cast<double>(i) / RATE;
-    const double beating = 2.0 / loop;  // two swells per loop
-    drone[i] = static_cast<float>((std::sin(2 * PI * note_hz(26) * t) + 0.6 * std::sin(2 * PI * (note_hz(38) + beating) * t)) *
+    drone[i] = static_cast<float>((std::sin(2 * PI * low_hz * t) + 0.6 * std::sin(2 * PI * high_hz * t)) *
                                   (0.7 + 0.3 * std::sin(2 * PI * t / loop)));
+  }
+  for (size_t i = 0; i < wind.size(); ++i) {
+    const double t = static_cast<double>(i) / RATE;
     const double gust = 0.5 + 0.5 * std::sin(2 * PI * 3.0 * t / loop + 1.3);
     wind[i] = static_cast<float>(wind_band.process(wind_noise.next(), 300.0 + 500.0 * gust, 1.5) * gust);
   }
+  const size_t loop_n = drone.size(), over = wind.size() - loop_n;
+  for (size_t i = 0; i < over; ++i) {
+    const float w = static_cast<float>(i) / static_cast<float>(over);
+    wind[i] = wind[i] * w + wind[loop_n + i] * (1.0f - w);
+  }
+  wind.resize(loop_n);
   place(s, drone, 0.0, 0.25, 0.0);
   place(s, wind, 0.0, 0.12, 0.3);
   for (size_t c = 0; c < chords.size(); ++c) {
