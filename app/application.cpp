@@ -1,0 +1,240 @@
+#include "app/application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "app/demo/demo_scene.h"
+#include "app/startup.h"
+#include "engine/audio/audio_server.h"
+#include "engine/core/class_registry.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/files/content_fs.h"
+#include "engine/files/data_dir.h"
+#include "engine/files/image_io.h"
+#include "engine/i18n/translation_server.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/project_settings.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/resources/packed_scene.h"
+#include "engine/resources/resource_loader.h"
+#include "engine/ui/gui_input.h"
+
+#ifndef ZAD_BUILT_CONTENT_DIR
+#define ZAD_BUILT_CONTENT_DIR ""
+#endif
+
+namespace zad {
+namespace {
+
+constexpr double HEADLESS_STEP = 1.0 / 60.0;
+constexpr double WINDOW_FRAME_SECONDS = 1.0 / 60.0;
+constexpr const char* DEMO_SCENE = "demo/demo.json";
+constexpr const char* INPUT_MAP = "input_map.json";
+
+// A display server to open a window on, or a video driver the user chose.
+bool display_available() {
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Application::Application(CommandLine options) : _options(std::move(options)) {}
+
+Application::~Application() { shutdown(); }
+
+int Application::run() {
+  if (!start()) {
+    shutdown();
+    return _exit_code == 0 ? 1 : _exit_code;
+  }
+  show_first_screen();
+  main_loop();
+  int code = _tree->exit_code();
+  if (_driver) {
+    // The game may have quit (or --quit-after struck) before the script's end.
+    if (!_driver->finished()) {
+      _driver->fail_now(_quit_after_reached ? "--quit-after passed before the script ended"
+                                            : "the game quit before the script ended");
+    }
+    code = _driver->exit_code();
+  }
+  shutdown();
+  return code;
+}
+
+bool Application::mount_content() {
+  std::vector<std::string> dirs;
+  // The built content first; --content folders go in front of it in the order given.
+  for (const std::string& candidate : {std::string(ZAD_BUILT_CONTENT_DIR), std::string("build/content")}) {
+    if (!candidate.empty() && std::filesystem::is_directory(candidate)) {
+      dirs.push_back(candidate);
+      break;
+    }
+  }
+  for (const auto& d : _options.content_dirs) dirs.push_back(d);
+  if (dirs.empty()) {
+    std::fprintf(stderr, "zad: no content found (build the 'content' target, or give --content DIR)\n");
+    return false;
+  }
+  for (const auto& d : dirs) {
+    if (!_content->mount(d, true)) {
+      std::fprintf(stderr, "zad: cannot mount the content %s\n", d.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Application::start() {
+  if (!_options.headless && !display_available()) {
+    std::fprintf(stderr, "zad: no display found; run with --headless, or under xvfb-run\n");
+    _exit_code = 1;
+    return false;
+  }
+
+  _platform = std::make_unique<Platform>();
+  for (const auto& f : _options.features) _platform->set_feature(f, true);
+  if (_options.debug) _platform->set_debug(true);
+  if (!_options.data_dir.empty()) DataDir::set_override(_options.data_dir);
+  if (_options.seed) std::srand(static_cast<unsigned>(*_options.seed));
+
+  _content = std::make_unique<ContentFS>();
+  if (!mount_content()) return false;
+  _loader = std::make_unique<ResourceLoader>(_content.get());
+  _loader->make_current();
+  _project = std::make_unique<ProjectSettings>();
+  _project->load(*_content);
+  _translations = std::make_unique<TranslationServer>();
+  if (_content->is_directory(TranslationServer::DIRECTORY)) _translations->load(*_content);
+
+  _display = std::make_unique<Display>();
+  DisplayOptions display_options;
+  display_options.headless = _options.headless;
+  display_options.mode = _options.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed;
+  if (!_display->open(display_options)) {
+    std::fprintf(stderr, "zad: cannot open the display\n");
+    return false;
+  }
+  _platform->set_window_target(_display.get());
+  _audio = std::make_unique<AudioServer>(_options.headless ? nullptr : AudioServer::open_device_backend());
+
+  std::unique_ptr<FrameClock> clock;
+  if (_options.headless) {
+    clock = std::make_unique<FixedStepClock>(HEADLESS_STEP);
+  } else {
+    clock = std::make_unique<RealClock>();
+  }
+  _tree = std::make_unique<SceneTree>(std::move(clock));
+  if (auto text = _content->read_text(INPUT_MAP)) _tree->input_map().load_json(*text, INPUT_MAP);
+  GuiInput::of(*_tree);
+  _audio->attach(*_tree);
+
+  if (!_options.script.empty()) {
+    _driver = std::make_unique<AutomationDriver>(*_tree);
+    _driver->set_screenshot_hook([this](const std::string& path, std::string& error) { return take_screenshot(path, error); });
+    _driver->set_lifecycle_hook([this](LifecycleEvent e) { deliver_lifecycle(e); });
+    if (!_driver->load_file(_options.script)) return false;
+  }
+  return true;
+}
+
+void Application::show_first_screen() {
+  StartupContext context{*_tree, _driver.get(), _options.headless, _options.seed.value_or(0)};
+  if (start_game(context)) return;
+  auto scene = _loader->load_as<PackedScene>(DEMO_SCENE);
+  if (!scene) return;  // the loader said why; an empty screen still runs
+  if (auto root = scene->instantiate()) _tree->change_scene(std::move(root));
+}
+
+void Application::deliver_lifecycle(LifecycleEvent event) {
+  switch (event) {
+    case LifecycleEvent::CloseRequest:
+      _tree->notify_all(Notification::WindowCloseRequest);
+      if (_tree->is_auto_accept_quit()) _tree->quit(0);
+      break;
+    case LifecycleEvent::FocusLost:
+      _tree->input_state().release_all();
+      _tree->notify_all(Notification::FocusOut);
+      break;
+    case LifecycleEvent::FocusGained: _tree->notify_all(Notification::FocusIn); break;
+    case LifecycleEvent::Background: _tree->notify_all(Notification::ApplicationPaused); break;
+    case LifecycleEvent::Foreground: _tree->notify_all(Notification::ApplicationResumed); break;
+    case LifecycleEvent::GoBack: _tree->notify_all(Notification::GoBackRequest); break;
+  }
+}
+
+void Application::pump_events() {
+  SdlEventTranslator::Output out;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) _events.translate(e, out);
+  for (auto& input : out.input) _tree->push_input(std::move(input));
+  for (LifecycleEvent l : out.lifecycle) deliver_lifecycle(l);
+}
+
+bool Application::take_screenshot(const std::string& path, std::string& error) {
+  Renderer& renderer = _display->renderer();
+  // The frame as the tree stands now (headless runs draw only on demand).
+  renderer.render(*_tree);
+  auto frame = renderer.capture();
+  if (!frame) {
+    error = "the frame could not be read";
+    return false;
+  }
+  std::error_code ec;
+  const auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (!save_png(*frame, path)) {
+    error = "cannot write the file";
+    return false;
+  }
+  return true;
+}
+
+void Application::main_loop() {
+  using Clock = std::chrono::steady_clock;
+  while (!_tree->quit_requested()) {
+    const auto frame_start = Clock::now();
+    if (!_options.headless) pump_events();
+    if (_driver) _driver->update();
+    _tree->step();
+    if (_options.quit_after > 0 && _tree->now() + 1e-9 >= _options.quit_after && !_tree->quit_requested()) {
+      _quit_after_reached = true;
+      _tree->quit(0);
+    }
+    if (!_options.headless) {
+      _display->render(*_tree);
+      // Vertical sync paces most windows; keep to about 60 frames a second where it does not.
+      const auto spent = std::chrono::duration<double>(Clock::now() - frame_start).count();
+      if (spent < WINDOW_FRAME_SECONDS) std::this_thread::sleep_for(std::chrono::duration<double>(WINDOW_FRAME_SECONDS - spent));
+    }
+  }
+}
+
+void Application::shutdown() {
+  // The reverse of the start: the script, then the tree (its nodes leave and services flush),
+  // the sound and the screen, then the data services.
+  _driver.reset();
+  _tree.reset();
+  _audio.reset();
+  if (_platform) _platform->set_window_target(nullptr);
+  _display.reset();
+  _translations.reset();
+  _project.reset();
+  _loader.reset();
+  _content.reset();
+  _platform.reset();
+}
+
+}  // namespace zad

@@ -1,0 +1,27 @@
+#pragma once
+// The hook where the game starts. The application calls start_game() once its services are up
+// (content, translations, display, audio, the scene tree and, with --script, the automation
+// driver); the game creates its services and shows its first screen there, and answers true.
+// Until the game has a first screen it answers false and the application shows the engine's demo
+// scene (content/demo/demo.json) instead.
+
+#include <cstdint>
+#include <string>
+
+namespace zad {
+
+class AutomationDriver;
+class SceneTree;
+
+struct StartupContext {
+  SceneTree& tree;
+  // Null without --script; layers above register their commands on it (advance, choose, ...).
+  AutomationDriver* driver = nullptr;
+  bool headless = false;
+  // --seed, for the game's random generators (0: choose one).
+  uint64_t seed = 0;
+};
+
+bool start_game(StartupContext& context);
+
+}  // namespace zad
