@@ -83,6 +83,15 @@ public:
     Node* pause_owner = nullptr;  // valid while bound is
 
     promise_type() = default;
+    // A task destroyed before it finished takes its awaiters with it. They hold the task's state
+    // themselves, so leaving them in it would keep both alive for ever.
+    ~promise_type() {
+      if (state->done) return;
+      std::vector<std::shared_ptr<CoroutineFrame>> dropped;
+      dropped.swap(state->waiters);
+    }
+    promise_type(const promise_type&) = delete;
+    promise_type& operator=(const promise_type&) = delete;
     // Member coroutines receive *this first: bind to it.
     template <class Self, class... A>
       requires CompleteObject<std::remove_cvref_t<Self>>
