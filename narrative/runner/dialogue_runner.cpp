@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/input/input_event.h"
 #include "narrative/files/json_value.h"
+#include "narrative/history/seen_history.h"
+#include "narrative/saves/save_store.h"
 
 namespace zad {
 namespace {
@@ -67,6 +69,8 @@ void DialogueRunner::bind(ClassBuilder<DialogueRunner>& b) {
 DialogueRunner::DialogueRunner() {
   _lookup = [this](std::string_view path) { return _variables.find(path); };
   reset_runtime_settings();
+  _saves = std::make_unique<SaveStore>(*this);
+  _seen = std::make_unique<SeenHistory>(*this, *_saves);
 }
 
 DialogueRunner::~DialogueRunner() = default;
@@ -180,6 +184,8 @@ Task DialogueRunner::end_timeline(bool skip_ending_animation) {
     _state = RunnerState::Ending;
     _offered.clear();
     const uint64_t generation = ++_generation;
+    hide_textbox();
+    if (generation != _generation) co_return;
     ending_started.emit();
     if (generation != _generation) co_return;
     co_await next_frame();
@@ -196,8 +202,15 @@ void DialogueRunner::finish(bool notify) {
   _state = RunnerState::Idle;
   _executing = false;
   _offered.clear();
-  ++_generation;
-  if (notify) timeline_ended.emit();
+  const uint64_t generation = ++_generation;
+  hide_textbox();
+  if (notify && generation == _generation) timeline_ended.emit();
+}
+
+void DialogueRunner::hide_textbox() {
+  if (!_textbox_visible) return;
+  _textbox_visible = false;
+  textbox_hidden.emit();
 }
 
 // --- the run loop ---
@@ -361,6 +374,15 @@ void DialogueRunner::show_text(TimelineEvent& e) {
                            {"character", _shown.display_name},
                            {"character_color", _shown.color}}));
   const uint64_t generation = _generation;
+  if (!_textbox_visible) {
+    _textbox_visible = true;
+    textbox_shown.emit();
+    if (generation != _generation) return;
+  }
+  // Every line replaces the text on screen; "append" is there for layers that also handle lines
+  // added to the shown text.
+  about_to_show_text.emit(Value::dict({{"text", _shown.text}, {"character", _shown.character}, {"append", false}}));
+  if (generation != _generation) return;
   text_shown.emit(_shown);
   if (generation != _generation) return;
   event_handled.emit(&e, true);
@@ -453,6 +475,10 @@ bool DialogueRunner::continue_at(int index) {
 bool DialogueRunner::handle_default_action() {
   if (_paused || _state != RunnerState::ShowingText) return false;
   if (!_manual_advance || _manual_advance_temp_disabled) return false;
+  if (is_animating()) {
+    interrupt_animations();
+    return true;
+  }
   if (!_revealed) {
     finish_reveal();
     return true;
@@ -510,6 +536,7 @@ void DialogueRunner::_process(double delta) {
   if (_paused || _state != RunnerState::ShowingText) return;
   const bool skipping = is_skipping();
   if (!_revealed) {
+    if (_animations > 0 && !skipping) return;  // the text box is still coming in
     _reveal_elapsed += delta;
     if (skipping || _reveal_elapsed >= _reveal_total) _revealed = true;
     return;
@@ -666,6 +693,13 @@ Object* DialogueRunner::find_service(std::string_view name) const {
 void DialogueRunner::animation_finished() {
   if (_animations == 0) return;
   if (--_animations == 0) animations_finished.emit();
+}
+
+void DialogueRunner::interrupt_animations() {
+  if (_animations == 0) return;
+  animation_interrupted.emit();
+  _animations = 0;
+  animations_finished.emit();
 }
 
 void DialogueRunner::report(const TimelineEvent& e, const std::string& message) const {

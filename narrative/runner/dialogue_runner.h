@@ -15,6 +15,12 @@
 // recurses. Starting a timeline over a running one replaces it without a timeline-ended
 // notification; get_full_state() before and load_full_state() after an interruption resumes the
 // replaced timeline where it was.
+//
+// The runner owns its save store (slots, global info, autosave) and its seen-event history, and
+// tells a layout what to show: the text box notifications (shown, hidden, about to show text,
+// text_shown as the new text), the animation protocol (animation_started / animation_finished,
+// interrupt_animations) and history open and close requests. The layout shown now registers
+// itself as the active layout node.
 
 #include <functional>
 #include <map>
@@ -32,6 +38,9 @@
 #include "narrative/variables/story_variables.h"
 
 namespace zad {
+
+class SaveStore;
+class SeenHistory;
 
 // A line of text as the runner shows it: names and places already filled in.
 struct ShownText {
@@ -180,10 +189,29 @@ public:
       std::function<CallResult(const std::string& service, const std::string& method, const ValueList& arguments)>;
   void set_call_dispatcher(CallDispatcher dispatcher) { _dispatcher = std::move(dispatcher); }
 
-  // --- layout animations ---
+  // --- save store and seen-event history (live as long as the runner) ---
+  SaveStore& saves() { return *_saves; }
+  const SaveStore& saves() const { return *_saves; }
+  SeenHistory& seen_history() { return *_seen; }
+  const SeenHistory& seen_history() const { return *_seen; }
+
+  // --- layout ---
+  // A layer that animates reports the start and the finish; a text is revealed only once no
+  // animation runs, and the end animation waits for them. The default action while one runs
+  // interrupts them instead of advancing.
   void animation_started() { ++_animations; }
   void animation_finished();
   bool is_animating() const { return _animations > 0; }
+  // Raises animation_interrupted (layers stop what they play), then counts every animation done.
+  void interrupt_animations();
+  // Whether a text box should be on screen (between the first text and the end of the timeline).
+  bool is_textbox_visible() const { return _textbox_visible; }
+  // The layout node that shows this runner's timelines now (null when none); kept weakly.
+  Node* active_layout_node() const { return _active_layout.get(); }
+  void set_active_layout_node(Node* layout) { _active_layout.reset(layout); }
+  // Asks the layout's history layer to open or close (it pauses the runner while open).
+  void request_history_open() { history_open_requested.emit(); }
+  void request_history_close() { history_close_requested.emit(); }
 
   // --- notifications ---
   Signal<> timeline_started;                   // a timeline became current (start, load, jump to another timeline)
@@ -197,6 +225,15 @@ public:
   Signal<std::string> character_left;
   Signal<> ending_started;
   Signal<> animations_finished;
+  Signal<> animation_interrupted;
+  // Text box notifications, in this order for a line: textbox_shown (first line only),
+  // about_to_show_text {"text", "character", "append"}, text_shown. textbox_hidden comes before
+  // ending_started, or with the end when there is no end animation.
+  Signal<> textbox_shown;
+  Signal<> textbox_hidden;
+  Signal<Value> about_to_show_text;
+  Signal<> history_open_requested;
+  Signal<> history_close_requested;
 
   void _process(double delta) override;
   void _unhandled_input(InputEvent& event) override;
@@ -218,6 +255,7 @@ private:
   bool is_skipping() const;
   int resume_index() const;
   void add_history(Value entry);
+  void hide_textbox();
   std::string display_name(const std::string& character);
 
   TimelineLibrary _timelines;
@@ -262,6 +300,12 @@ private:
   std::map<std::string, Weak<Object>, std::less<>> _services;
   CallDispatcher _dispatcher;
   int _animations = 0;
+  bool _textbox_visible = false;
+  Weak<Node> _active_layout;
+
+  // Last: they connect to the signals above and must go first.
+  std::unique_ptr<SaveStore> _saves;
+  std::unique_ptr<SeenHistory> _seen;
 };
 
 }  // namespace zad

@@ -294,7 +294,7 @@ TEST_F(DialogueRunnerTest, EventHandledAndTheTextsOwnFinishedNotification) {
   runner->start("other");
   EXPECT_EQ(finished, (Lines{"story/keyed.timeline1"}));
   EXPECT_EQ(t->first_text_event_index(), 1);
-  EXPECT_EQ(t->event(2)->text_finished.connection_count(), 1u);  // still waiting for its finish
+  EXPECT_TRUE(t->event(2)->text_finished.is_connected(runner));  // still waiting for its finish
 }
 
 TEST_F(DialogueRunnerTest, DefaultActionComesFromUnhandledInput) {

@@ -1,0 +1,167 @@
+#include "narrative/saves/save_files.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "engine/files/encrypted_file.h"
+#include "engine/render/texture.h"
+#include "save_test_fixture.h"
+
+namespace zad {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SaveTest;
+
+// Everything below a folder, as paths relative to it.
+std::set<std::string> tree_of(const fs::path& root) {
+  std::set<std::string> out;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    out.insert(fs::relative(it->path(), root).string());
+  }
+  return out;
+}
+
+class SaveFilesTest : public SaveTest {};
+
+TEST_F(SaveFilesTest, NamesThatCouldLeaveTheSaveDirectoryAreRefusedEverywhere) {
+  // A folder next to the data directory that a climbing name would reach.
+  testing::TempDir outside;
+  const std::string absolute = (outside.path() / "x").string();
+  struct Case {
+    std::string name;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"../x", "path separator"},
+      {"a/b", "path separator"},
+      {"..", "'..'"},
+      {"", "empty"},
+      {"a\\b", "path separator"},
+      {absolute, "path separator"},
+      {"/", "path separator"},
+      {"C:\\saves", "':'"},
+      {"C:x", "':'"},
+      {".hidden", "starts with '.'"},
+      {"x\ny", "control character"},
+      {"global_info.txt", "global info file"},
+      {std::string(SaveFiles::MAX_NAME_BYTES + 1, 'a'), "longer than"},
+  };
+  store().set_latest_thumbnail(Texture::filled(4, 4, Color(1, 0, 0, 1)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE("slot name '" + c.name + "'");
+    EXPECT_NE(SaveFiles::slot_name_problem(c.name).find(c.reason), std::string::npos)
+        << SaveFiles::slot_name_problem(c.name);
+    logs.clear();
+    const SaveFiles dir = store().files();
+    EXPECT_EQ(dir.write_slot_file(c.name, SaveFiles::STATE_FILE, Value(1), "").error, FileError::InvalidParameter);
+    EXPECT_EQ(dir.write_thumbnail(c.name, *Texture::filled(2, 2, Color(0, 0, 0, 1))).error,
+              FileError::InvalidParameter);
+    EXPECT_EQ(dir.delete_slot(c.name).error, FileError::InvalidParameter);
+    EXPECT_FALSE(dir.slot_exists(c.name));
+    EXPECT_EQ(store().save_slot(c.name.empty() ? "\x01" : c.name), SaveError::InvalidSlotName);
+    EXPECT_EQ(store().load_slot(c.name.empty() ? "\x01" : c.name), SaveError::InvalidSlotName);
+    EXPECT_EQ(store().set_slot_info(c.name, Value::dict({{"day", 1}})), SaveError::InvalidSlotName);
+    EXPECT_EQ(store().delete_slot(c.name), SaveError::InvalidSlotName);
+    EXPECT_EQ(store().write_slot_file("ok", c.name, Value(1)), SaveError::InvalidSlotName);
+    EXPECT_TRUE(logs.contains("ERROR: [Narrative] Refused save slot name '"));
+  }
+  // An empty name given to the store means the default slot, which is a name of its own.
+  EXPECT_EQ(store().save_slot(""), SaveError::Ok);
+  EXPECT_TRUE(tree_of(outside.path()).empty());
+  EXPECT_EQ(tree_of(data.path()),
+            (std::set<std::string>{"narrative", "narrative/saves", "narrative/saves/Default",
+                                   "narrative/saves/Default/state.txt", "narrative/saves/Default/thumbnail.png",
+                                   "narrative/saves/global_info.txt"}));
+}
+
+TEST_F(SaveFilesTest, OrdinaryNamesAreSlotsOfTheirOwn) {
+  for (const std::string name : {"Default", "Save 2", "Save 2 ", "Сохранение 1", "a.b", "存档"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(SaveFiles::slot_name_problem(name), "");
+    EXPECT_EQ(store().save_slot(name), SaveError::Ok);
+  }
+  EXPECT_EQ(store().slot_names(),
+            (std::vector<std::string>{"Default", "Save 2", "Save 2 ", "a.b", "Сохранение 1", "存档"}));
+  EXPECT_EQ(logs.lines.size(), 6u);  // the six "Saved to slot" lines, nothing refused
+}
+
+TEST_F(SaveFilesTest, ASlotExistsExactlyWhenItsStateFileDoes) {
+  const SaveFiles dir = store().files();
+  EXPECT_EQ(store().set_slot_info("Save 1", Value::dict({{"day", 2}})), SaveError::Ok);
+  EXPECT_TRUE(fs::exists(saves_dir() / "Save 1" / "info.txt"));
+  EXPECT_FALSE(store().has_slot("Save 1"));
+  EXPECT_TRUE(store().slot_names().empty());
+  EXPECT_EQ(store().load_slot("Save 1"), SaveError::MissingSlot);
+
+  ASSERT_TRUE(dir.write_slot_file("Save 1", SaveFiles::STATE_FILE, Value(ValueDict()), ""));
+  EXPECT_TRUE(store().has_slot("Save 1"));
+  EXPECT_EQ(store().slot_names(), (std::vector<std::string>{"Save 1"}));
+  // Folders the store did not make are not slots, whatever is in them.
+  fs::create_directories(saves_dir() / ".trash");
+  std::ofstream(saves_dir() / ".trash" / "state.txt") << "{}";
+  EXPECT_EQ(store().slot_names(), (std::vector<std::string>{"Save 1"}));
+}
+
+// The game's save worker writes slot files on its own thread while the main loop reads slots and
+// updates the global info: no read sees half a file, and no global info key is lost.
+TEST_F(SaveFilesTest, AWriterOnAnotherThreadAndTheMainLoopShareTheFileLocks) {
+  constexpr int ROUNDS = 150;
+  const SaveFiles dir = store().files();  // what the game hands its worker
+  const std::shared_ptr<Texture> picture = Texture::filled(48, 27, Color(0.2, 0.4, 0.6, 1));
+  store().set_latest_thumbnail(picture);
+  ASSERT_EQ(store().save_slot("Default"), SaveError::Ok);
+  std::atomic<bool> worker_failed{false};
+  std::thread worker([&] {
+    for (int i = 0; i < ROUNDS; ++i) {
+      // A big state makes a torn read likely if the locks or the whole-file writes failed.
+      ValueList filler(200, Value("state of round " + std::to_string(i)));
+      Value state = Value::dict({{"round", i}, {"filler", Value(filler)}});
+      bool ok = dir.write_slot_file("Default", SaveFiles::STATE_FILE, state, "").ok();
+      ok = ok && dir.write_slot_file("Default", SaveFiles::INFO_FILE, Value::dict({{"round", i}}), "").ok();
+      ok = ok && dir.write_thumbnail("Default", *picture).ok();
+      ok = ok && dir.update_global_info("",
+                                        [i](ConfigFile& c) {
+                                          c.set_value("main", "latest_save_slot", Value("Default"));
+                                          c.set_value("worker", "k" + std::to_string(i), Value(i));
+                                        })
+                     .ok();
+      if (!ok) worker_failed = true;
+    }
+  });
+  int reads = 0;
+  for (int i = 0; i < ROUNDS; ++i) {
+    SlotRead state = store().read_slot_file("Default", SaveFiles::STATE_FILE);
+    ASSERT_TRUE(state.ok()) << state.message;
+    if (state.value.as_dict().has("round")) {
+      EXPECT_EQ(state.value.as_dict().get("filler").as_list().size(), 200u);
+      ++reads;
+    }
+    EXPECT_TRUE(store().slot_info("Default").is_dict());
+    EXPECT_NE(store().slot_thumbnail("Default"), nullptr);
+    ASSERT_EQ(store().set_global_info("k" + std::to_string(i), Value(i)), SaveError::Ok);
+  }
+  worker.join();
+  EXPECT_FALSE(worker_failed);
+  EXPECT_GT(reads, 0);
+  auto config = dir.read_global_info("");
+  ASSERT_TRUE(config.ok());
+  for (int i = 0; i < ROUNDS; ++i) {
+    EXPECT_EQ(config->get_value("main", "k" + std::to_string(i)), Value(i)) << i;
+    EXPECT_EQ(config->get_value("worker", "k" + std::to_string(i)), Value(i)) << i;
+  }
+  EXPECT_EQ(store().latest_slot(), "Default");
+  EXPECT_EQ(store().read_slot_file("Default", SaveFiles::STATE_FILE).value.as_dict().get("round"), Value(ROUNDS - 1));
+  // No temporary file of a whole-file write was left behind.
+  EXPECT_EQ(tree_of(saves_dir()), (std::set<std::string>{"Default", "Default/info.txt", "Default/state.txt",
+                                                         "Default/thumbnail.png", "global_info.txt"}));
+}
+
+}  // namespace
+}  // namespace zad
