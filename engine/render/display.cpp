@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/renderer.h"
@@ -96,17 +98,42 @@ void Display::render(SceneTree& tree) {
   present();
 }
 
-void Display::present() {
-  if (!_window || !_renderer) return;
-  const uint64_t start = SDL_GetPerformanceCounter();
+void Display::draw_frame_to_window() {
   SDL_UpdateTexture(_window->frame, nullptr, _renderer->pixels(), _renderer->stride() * 4);
   SDL_SetRenderDrawColor(_window->renderer, 0, 0, 0, 255);
   SDL_RenderClear(_window->renderer);
   SDL_RenderCopy(_window->renderer, _window->frame, nullptr, nullptr);
   SDL_RenderFlush(_window->renderer);
+}
+
+void Display::present() {
+  if (!_window || !_renderer) return;
+  const uint64_t start = SDL_GetPerformanceCounter();
+  draw_frame_to_window();
   _upload_ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
                static_cast<double>(SDL_GetPerformanceFrequency());
   SDL_RenderPresent(_window->renderer);
+}
+
+std::shared_ptr<Texture> Display::read_back_window() {
+  if (!_window || !_renderer) return nullptr;
+  draw_frame_to_window();
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(_window->renderer, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+  // The renderer's viewport is the letterboxed picture: that is what is read.
+  SDL_Rect picture;
+  SDL_RenderGetViewport(_window->renderer, &picture);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(_window->renderer, &sx, &sy);
+  w = static_cast<int>(std::lround(picture.w * sx));
+  h = static_cast<int>(std::lround(picture.h * sy));
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  const int rc = SDL_RenderReadPixels(_window->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4);
+  if (rc != 0) {
+    log::warning(std::string("Display: cannot read the window back: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::make_shared<Texture>(w, h, std::move(pixels));
 }
 
 void Display::set_window_mode(WindowMode mode) {

@@ -55,6 +55,10 @@ public:
   void render(SceneTree& tree);
   // Shows the renderer's current frame in the window (nothing when headless).
   void present();
+  // The picture the window shows (without the letterbox bars), read back from the window's
+  // renderer at its size on screen (slow with a GPU renderer: for checks, not screenshots, which
+  // come from the renderer). Null headless.
+  std::shared_ptr<Texture> read_back_window();
 
   WindowMode window_mode() const override { return _mode; }
   void set_window_mode(WindowMode mode) override;
@@ -83,6 +87,7 @@ public:
 
 private:
   struct Window;
+  void draw_frame_to_window();
   std::unique_ptr<Renderer> _renderer;
   std::unique_ptr<Window> _window;
   bool _headless = true;

@@ -53,8 +53,13 @@ void GodRaysEffect::apply(const EffectContext& ctx) {
   for (int y = ctx.area.y; y < ctx.area.y + ctx.area.h; ++y) {
     const uint32_t fy = px::mul255(_fade[y - full.y], k);
     if (fy == 0) continue;
-    double s = (ctx.area.x - full.x) * ca - (y - full.y) * sa - s_min;
-    for (int i = 0; i < ctx.area.w; ++i, s += ca) _row[i] = static_cast<uint8_t>(px::mul255(_shafts[static_cast<int>(s)], fy));
+    // Position across the shafts in 16.16 fixed point, stepping by cos(angle) per pixel.
+    int64_t s = std::llround(((ctx.area.x - full.x) * ca - (y - full.y) * sa - s_min) * 65536.0);
+    const int64_t step = std::llround(ca * 65536.0);
+    const uint8_t* shafts = _shafts.data();
+    for (int i = 0; i < ctx.area.w; ++i, s += step) {
+      _row[i] = static_cast<uint8_t>((shafts[std::max<int64_t>(s, 0) >> 16] * fy + 128) >> 8);
+    }
     px::screen_row(ctx.target.row(y) + ctx.area.x, _row.data(), ctx.area.w, color);
   }
 }

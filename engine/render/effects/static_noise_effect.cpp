@@ -32,12 +32,13 @@ void StaticNoiseEffect::apply(const EffectContext& ctx) {
   const uint32_t seed = hash(static_cast<uint32_t>(std::floor(ctx.time * rate)) * 0x9e3779b9U + 0x1234567U);
   const int ox = static_cast<int>(seed & (TILE - 1)), oy = static_cast<int>((seed >> 8) & (TILE - 1));
 
+  // The tile column of each screen column, then one row lookup per pixel.
+  _columns.resize(ctx.area.w);
+  for (int i = 0; i < ctx.area.w; ++i) _columns[i] = static_cast<uint16_t>(((ctx.area.x + i - ctx.full_area.x) / grain + ox) & (TILE - 1));
   _row.resize(ctx.area.w);
   for (int y = ctx.area.y; y < ctx.area.y + ctx.area.h; ++y) {
     const uint8_t* tile_row = &_tile[static_cast<size_t>(((y - ctx.full_area.y) / grain + oy) & (TILE - 1)) * TILE];
-    for (int i = 0; i < ctx.area.w; ++i) {
-      _row[i] = tile_row[((ctx.area.x + i - ctx.full_area.x) / grain + ox) & (TILE - 1)];
-    }
+    for (int i = 0; i < ctx.area.w; ++i) _row[i] = tile_row[_columns[i]];
     px::mix_grey_row(ctx.target.row(y) + ctx.area.x, _row.data(), ctx.area.w, k);
   }
 }

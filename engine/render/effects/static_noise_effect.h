@@ -20,6 +20,7 @@ public:
 private:
   static constexpr int TILE = 256;
   std::vector<uint8_t> _tile;  // TILE x TILE grey levels
+  std::vector<uint16_t> _columns;
   std::vector<uint8_t> _row;
 };
 

@@ -9,6 +9,10 @@
 #include <emmintrin.h>
 #define ZAD_SSE2 1
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZAD_AVX2 1
+#endif
 
 namespace zad::px {
 namespace {
@@ -60,10 +64,92 @@ inline void weights16(const uint8_t* w, __m128i& lo, __m128i& hi) {
   hi = _mm_unpackhi_epi32(v, v);
 }
 #endif
+
+#ifdef ZAD_AVX2
+// The same operations eight pixels at a time where the processor has AVX2 (chosen at run time;
+// results are identical to the SSE2 and plain paths).
+bool has_avx2() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+
+#define ZAD_AVX2_FN __attribute__((target("avx2")))
+
+ZAD_AVX2_FN inline __m256i lo16x(__m256i v) { return _mm256_unpacklo_epi8(v, _mm256_setzero_si256()); }
+ZAD_AVX2_FN inline __m256i hi16x(__m256i v) { return _mm256_unpackhi_epi8(v, _mm256_setzero_si256()); }
+ZAD_AVX2_FN inline __m256i mul255x(__m256i a, __m256i b) {
+  __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+ZAD_AVX2_FN inline __m256i alpha16x(__m256i v) { return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF); }
+ZAD_AVX2_FN inline __m256i pack_opaque_x(__m256i lo, __m256i hi) {
+  return _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(static_cast<int>(OPAQUE)));
+}
+
+ZAD_AVX2_FN int blend_row_avx2(uint32_t* dst, const uint32_t* src, int n, const Rgba8& m) {
+  const __m256i mod = _mm256_setr_epi16(short(m.r), short(m.g), short(m.b), short(m.a), short(m.r), short(m.g),
+                                        short(m.b), short(m.a), short(m.r), short(m.g), short(m.b), short(m.a),
+                                        short(m.r), short(m.g), short(m.b), short(m.a));
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i amask = _mm256_set1_epi32(static_cast<int>(OPAQUE));
+  const bool plain = m.is_white();
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i alpha = _mm256_and_si256(s, amask);
+    if (_mm256_testz_si256(alpha, alpha)) continue;
+    if (plain && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, amask)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+      continue;
+    }
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i slo = lo16x(s), shi = hi16x(s);
+    if (!plain) {
+      slo = mul255x(slo, mod);
+      shi = mul255x(shi, mod);
+    }
+    const __m256i alo = alpha16x(slo), ahi = alpha16x(shi);
+    const __m256i olo = _mm256_add_epi16(mul255x(slo, alo), mul255x(lo16x(d), _mm256_sub_epi16(full, alo)));
+    const __m256i ohi = _mm256_add_epi16(mul255x(shi, ahi), mul255x(hi16x(d), _mm256_sub_epi16(full, ahi)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), pack_opaque_x(olo, ohi));
+  }
+  return i;
+}
+
+ZAD_AVX2_FN int mix_row_avx2(uint32_t* dst, const uint8_t* weights, int n, const Rgba8& c) {
+  const __m256i col = _mm256_setr_epi16(short(c.r), short(c.g), short(c.b), 255, short(c.r), short(c.g), short(c.b),
+                                        255, short(c.r), short(c.g), short(c.b), 255, short(c.r), short(c.g),
+                                        short(c.b), 255);
+  const __m256i full = _mm256_set1_epi16(255);
+  // Eight weights -> each repeated over its pixel's four lanes, in the lane order the 8-bit
+  // unpacks use (pixels 0, 1, 4, 5 in the low half, 2, 3, 6, 7 in the high half).
+  const __m256i spread_lo = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 1, -1, 1, -1, 1, -1, 1, -1, 4, -1, 4, -1, 4,
+                                             -1, 4, -1, 5, -1, 5, -1, 5, -1, 5, -1);
+  const __m256i spread_hi = _mm256_setr_epi8(2, -1, 2, -1, 2, -1, 2, -1, 3, -1, 3, -1, 3, -1, 3, -1, 6, -1, 6, -1, 6,
+                                             -1, 6, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    int64_t eight;
+    std::memcpy(&eight, weights + i, 8);
+    if (eight == 0) continue;
+    // The eight weights in both 128-bit halves, then picked out per pixel.
+    const __m256i w = _mm256_broadcastq_epi64(_mm_cvtsi64_si128(eight));
+    const __m256i wlo = _mm256_shuffle_epi8(w, spread_lo), whi = _mm256_shuffle_epi8(w, spread_hi);
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i olo = _mm256_add_epi16(mul255x(lo16x(d), _mm256_sub_epi16(full, wlo)), mul255x(col, wlo));
+    __m256i ohi = _mm256_add_epi16(mul255x(hi16x(d), _mm256_sub_epi16(full, whi)), mul255x(col, whi));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), pack_opaque_x(olo, ohi));
+  }
+  return i;
+}
+#endif
 }  // namespace
 
 void blend_row(uint32_t* dst, const uint32_t* src, int n, Rgba8 m) {
   int i = 0;
+#ifdef ZAD_AVX2
+  if (has_avx2()) i = blend_row_avx2(dst, src, n, m);
+#endif
 #ifdef ZAD_SSE2
   const __m128i mod = rgba16(m);
   const __m128i full = _mm_set1_epi16(255);
@@ -119,6 +205,9 @@ void fill_row(uint32_t* dst, int n, Rgba8 c) { std::fill(dst, dst + n, make(c.r,
 
 void mix_row(uint32_t* dst, const uint8_t* weights, int n, Rgba8 c) {
   int i = 0;
+#ifdef ZAD_AVX2
+  if (has_avx2()) i = mix_row_avx2(dst, weights, n, c);
+#endif
 #ifdef ZAD_SSE2
   const __m128i col = rgba16(c);
   const __m128i full = _mm_set1_epi16(255);
