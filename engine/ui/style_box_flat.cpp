@@ -11,7 +11,9 @@ namespace {
 
 Value four(const std::array<double, 4>& a) { return Value::list({a[0], a[1], a[2], a[3]}); }
 
-// The outline of a rounded rectangle, clockwise from the top-left corner's start.
+// The outline of a rounded rectangle, clockwise from the top-left corner, always detail + 1
+// points per corner (a square corner repeats its point), so that two outlines pair up point by
+// point.
 std::vector<Vector2> rounded_outline(const Rect2& r, std::array<double, 4> radius, int detail) {
   const double max_r = std::min(r.size.x, r.size.y) / 2;
   for (double& x : radius) x = std::clamp(x, 0.0, max_r);
@@ -22,13 +24,9 @@ std::vector<Vector2> rounded_outline(const Rect2& r, std::array<double, 4> radiu
       {r.position.x + radius[3], r.end().y - radius[3]},
   };
   std::vector<Vector2> pts;
+  pts.reserve(static_cast<size_t>(4 * (detail + 1)));
   for (int c = 0; c < 4; ++c) {
     const double start = std::numbers::pi * (1.0 + 0.5 * c);  // 180, 270, 0, 90 degrees
-    if (radius[c] <= 0) {
-      const Vector2 corners[4] = {r.position, {r.end().x, r.position.y}, r.end(), {r.position.x, r.end().y}};
-      pts.push_back(corners[c]);
-      continue;
-    }
     for (int i = 0; i <= detail; ++i) {
       double a = start + (std::numbers::pi / 2) * i / detail;
       pts.push_back(centres[c] + Vector2{std::cos(a), std::sin(a)} * radius[c]);
@@ -87,19 +85,35 @@ void StyleBoxFlat::draw(Canvas& canvas, const Rect2& rect) const {
     }
     return;
   }
-  // Rounded: the border is the outer shape, the centre an inner shape drawn over it.
+  // Rounded: the centre is the inner shape; the border the ring between the two, drawn as one
+  // quad per pair of outline points.
   const int detail = std::max(1, corner_detail);
-  if (has_border && border_color.a > 0) canvas.draw_polygon(rounded_outline(rect, corner_radius, detail), border_color);
-  if (draw_center && bg_color.a > 0) {
-    Rect2 inner = rect;
-    std::array<double, 4> r = corner_radius;
-    if (has_border) {
-      inner = Rect2(rect.position + Vector2{border_width[0], border_width[1]},
-                    rect.size - Vector2{border_width[0] + border_width[2], border_width[1] + border_width[3]});
-      const double shrink = std::max({border_width[0], border_width[1], border_width[2], border_width[3]});
-      for (double& x : r) x = std::max(0.0, x - shrink);
+  Rect2 inner = rect;
+  std::array<double, 4> inner_radius = corner_radius;
+  if (has_border) {
+    inner = Rect2(rect.position + Vector2{border_width[0], border_width[1]},
+                  rect.size - Vector2{border_width[0] + border_width[2], border_width[1] + border_width[3]});
+    inner.size = {std::max(0.0, inner.size.x), std::max(0.0, inner.size.y)};
+    const double shrink = std::max({border_width[0], border_width[1], border_width[2], border_width[3]});
+    for (double& x : inner_radius) x = std::max(0.0, x - shrink);
+  }
+  const auto inner_pts = rounded_outline(inner, inner_radius, detail);
+  if (has_border && border_color.a > 0) {
+    const auto outer_pts = rounded_outline(rect, corner_radius, detail);
+    const size_t n = outer_pts.size();
+    for (size_t i = 0; i < n; ++i) {
+      const size_t j = (i + 1) % n;
+      if (outer_pts[i].is_equal_approx(outer_pts[j]) && inner_pts[i].is_equal_approx(inner_pts[j])) continue;
+      canvas.draw_polygon({outer_pts[i], outer_pts[j], inner_pts[j], inner_pts[i]}, border_color);
     }
-    if (inner.size.x > 0 && inner.size.y > 0) canvas.draw_polygon(rounded_outline(inner, r, detail), bg_color);
+  }
+  if (draw_center && bg_color.a > 0 && inner.size.x > 0 && inner.size.y > 0) {
+    std::vector<Vector2> fill;
+    for (const Vector2& p : inner_pts) {
+      if (fill.empty() || !fill.back().is_equal_approx(p)) fill.push_back(p);
+    }
+    if (fill.size() > 1 && fill.front().is_equal_approx(fill.back())) fill.pop_back();
+    canvas.draw_polygon(fill, bg_color);
   }
 }
 

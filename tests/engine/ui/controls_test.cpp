@@ -1,5 +1,6 @@
-#include <SDL_keycode.h>
 #include <gtest/gtest.h>
+
+#include "engine/input/key_names.h"
 
 #include "engine/i18n/translation_server.h"
 #include "engine/render/texture.h"
@@ -24,6 +25,18 @@
 
 namespace zad {
 namespace {
+
+// Key codes by their SDL names (the engine keeps SDL to itself).
+const int K_RIGHT = key_from_name("Right");
+const int K_LEFT = key_from_name("Left");
+const int K_UP = key_from_name("Up");
+const int K_DOWN = key_from_name("Down");
+const int K_TAB = key_from_name("Tab");
+const int K_RETURN = key_from_name("Return");
+const int K_BACKSPACE = key_from_name("Backspace");
+const int K_DELETE = key_from_name("Delete");
+const int K_HOME = key_from_name("Home");
+const int K_END = key_from_name("End");
 
 class ControlsTest : public testing::HeadlessTree {
 protected:
@@ -65,7 +78,7 @@ TEST_F(ControlsTest, SliderDragRaisesStartChangesAndEndWithWhetherTheValueMoved)
   // Keys step it while focused; code that sets the shown value raises nothing.
   seen.clear();
   EXPECT_TRUE(s->has_focus());
-  press_key(SDLK_LEFT);
+  press_key(K_LEFT);
   s->set_value(99);
   s->set_value(99.2);  // snaps to 99
   EXPECT_EQ(seen, (std::vector<std::string>{"99"}));
@@ -155,13 +168,13 @@ TEST_F(ControlsTest, LineEditEditsAtTheCaretAndSignalsEachRealChange) {
   frames(1);
   ASSERT_TRUE(edit->has_focus());
   type("abc");
-  press_key(SDLK_LEFT);
+  press_key(K_LEFT);
   type("é");
-  press_key(SDLK_BACKSPACE);
-  press_key(SDLK_HOME);
-  press_key(SDLK_DELETE);
+  press_key(K_BACKSPACE);
+  press_key(K_HOME);
+  press_key(K_DELETE);
   type("xyz1234");  // only what fits max_length goes in
-  press_key(SDLK_RETURN);
+  press_key(K_RETURN);
   EXPECT_EQ(edit->get_text(), "xyzbc");
   EXPECT_EQ(changes, (std::vector<std::string>{"a", "ab", "abc", "abéc", "abc", "bc", "xbc", "xybc", "xyzbc"}));
   EXPECT_EQ(submitted, "xyzbc");
@@ -178,12 +191,12 @@ TEST_F(ControlsTest, TextEditSplitsAndJoinsLines) {
   edit->text_changed.connect([&] { ++changes; });
   edit->grab_focus();
   type("ab");
-  press_key(SDLK_RETURN);
+  press_key(K_RETURN);
   type("cd");
   EXPECT_EQ(edit->get_text(), "ab\ncd");
   EXPECT_EQ(edit->get_caret_line(), 1);
-  press_key(SDLK_HOME);
-  press_key(SDLK_BACKSPACE);  // joins with the line above
+  press_key(K_HOME);
+  press_key(K_BACKSPACE);  // joins with the line above
   EXPECT_EQ(edit->get_text(), "abcd");
   EXPECT_EQ(edit->get_caret_column(), 2);
   EXPECT_EQ(changes, 6);
@@ -269,10 +282,22 @@ TEST_F(ControlsTest, StyleBoxesDraw) {
   flat.draw(canvas, {0, 0, 100, 50});
   ASSERT_EQ(canvas.rects().size(), 5u);  // four border strips and the centre
   EXPECT_EQ(canvas.rects().back().rect, Rect2(2, 2, 96, 46));
+  // Rounded: the border is a ring around the centre, so an outline alone leaves the middle empty.
   canvas.clear();
   flat.set_corner_radius_all(10);
+  flat.draw_center = false;
   flat.draw(canvas, {0, 0, 100, 50});
-  EXPECT_EQ(canvas.of(testing::RecordingCanvas::Op::Kind::Polygon).size(), 2u);
+  auto ring = canvas.of(testing::RecordingCanvas::Op::Kind::Polygon);
+  ASSERT_GT(ring.size(), 4u);
+  for (const auto& quad : ring) {
+    Rect2 box(quad.points[0], {});
+    for (auto p : quad.points) box = box.merge(Rect2(p, {}));
+    EXPECT_FALSE(box.grow(0.5).has_point({50, 25}));
+  }
+  canvas.clear();
+  flat.draw_center = true;
+  flat.draw(canvas, {0, 0, 100, 50});
+  EXPECT_EQ(canvas.of(testing::RecordingCanvas::Op::Kind::Polygon).size(), ring.size() + 1);
 
   StyleBoxTexture nine;
   nine.texture = Texture::filled(30, 30, {1, 1, 1});

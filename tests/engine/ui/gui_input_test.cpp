@@ -1,7 +1,8 @@
 #include "engine/ui/gui_input.h"
 
-#include <SDL_keycode.h>
 #include <gtest/gtest.h>
+
+#include "engine/input/key_names.h"
 
 #include "engine/render/material.h"
 #include "engine/scene2d/canvas_layer.h"
@@ -14,6 +15,18 @@
 
 namespace zad {
 namespace {
+
+// Key codes by their SDL names (the engine keeps SDL to itself).
+const int K_RIGHT = key_from_name("Right");
+const int K_LEFT = key_from_name("Left");
+const int K_UP = key_from_name("Up");
+const int K_DOWN = key_from_name("Down");
+const int K_TAB = key_from_name("Tab");
+const int K_RETURN = key_from_name("Return");
+const int K_BACKSPACE = key_from_name("Backspace");
+const int K_DELETE = key_from_name("Delete");
+const int K_HOME = key_from_name("Home");
+const int K_END = key_from_name("End");
 
 // Records the pointer events it receives (positions in its own space).
 class Probe : public Registered<Probe, Control> {
@@ -222,8 +235,8 @@ TEST_F(GuiInputTest, FocusMovesByDirectionInAGridAndTabCycles) {
     int key;
     int expect;
   };
-  const Step steps[] = {{SDLK_RIGHT, 1}, {SDLK_DOWN, 3}, {SDLK_LEFT, 2}, {SDLK_UP, 0},
-                        {SDLK_UP, 0},    {SDLK_TAB, 1},  {SDLK_TAB, 2}, {SDLK_TAB, 3}, {SDLK_TAB, 0}};
+  const Step steps[] = {{K_RIGHT, 1}, {K_DOWN, 3}, {K_LEFT, 2}, {K_UP, 0},
+                        {K_UP, 0},    {K_TAB, 1},  {K_TAB, 2}, {K_TAB, 3}, {K_TAB, 0}};
   for (const auto& s : steps) {
     press_key(s.key);
     EXPECT_TRUE(b[static_cast<size_t>(s.expect)]->has_focus()) << "key " << s.key << " expected B" << s.expect;
@@ -231,18 +244,18 @@ TEST_F(GuiInputTest, FocusMovesByDirectionInAGridAndTabCycles) {
   // Disabled buttons are skipped (the nearest beyond is diagonal); an explicit neighbour wins
   // even where no control lies that way.
   b[1]->set_disabled(true);
-  press_key(SDLK_RIGHT);
+  press_key(K_RIGHT);
   EXPECT_TRUE(b[3]->has_focus());
   b[0]->grab_focus();
   b[2]->set_name("Third");
   b[0]->focus_neighbor[static_cast<int>(Side::Right)] = "../Third";
-  press_key(SDLK_RIGHT);
+  press_key(K_RIGHT);
   EXPECT_TRUE(b[2]->has_focus());
   b[3]->grab_focus();
   // ui_accept acts on the focused button.
   int presses = 0;
   b[3]->pressed.connect([&] { ++presses; });
-  press_key(SDLK_RETURN);
+  press_key(K_RETURN);
   EXPECT_EQ(presses, 1);
   // Focus is lost when the control goes.
   b[3]->hide();
@@ -292,7 +305,7 @@ TEST_F(GuiInputTest, ExclusivePopupCentresTakesInputAndGivesFocusBack) {
   EXPECT_EQ(behind_presses, 0);
   EXPECT_TRUE(popup->is_visible());
   // Tab stays inside the popup.
-  press_key(SDLK_TAB);
+  press_key(K_TAB);
   EXPECT_TRUE(ok->has_focus());
   int ok_presses = 0;
   ok->pressed.connect([&] {
