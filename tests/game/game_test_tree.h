@@ -9,6 +9,7 @@
 #include "engine/audio/audio_server.h"
 #include "engine/audio/audio_types.h"
 #include "engine/files/content_fs.h"
+#include "engine/files/data_dir.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/ui/ui_types.h"
 #include "engine/text/text_types.h"
@@ -44,6 +45,8 @@ protected:
 
   GameTestTree() {
     register_game_test_types();
+    // Records and saves go to the test's own data directory, never into the home.
+    DataDir::set_override(data.str());
     fs.unmount_all();
     fs.mount(content.str(), true);
     loader.make_current();
@@ -55,6 +58,7 @@ protected:
   ~GameTestTree() override {
     // The nodes go first, while the audio server and the loader they use still exist.
     while (root()->child_count() > 0) root()->remove_child(root()->child(root()->child_count() - 1));
+    DataDir::set_override("");
   }
 
   // Creates the services the way the app does (the runner first, then the eight in order).
@@ -72,6 +76,7 @@ protected:
   }
 
   TempDir content;
+  TempDir data;
   ContentFS fs;
   ResourceLoader loader{&fs};
   AudioServer audio;
