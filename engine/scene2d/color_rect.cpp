@@ -5,14 +5,18 @@
 namespace zad {
 
 void ColorRect::bind(ClassBuilder<ColorRect>& b) {
-  b.property("position", &ColorRect::get_position, &ColorRect::set_position);
-  b.property("size", &ColorRect::get_size, &ColorRect::set_size);
-  b.field("rotation", &ColorRect::rotation);
-  b.field("scale", &ColorRect::scale);
   b.property("color", &ColorRect::get_color, &ColorRect::set_color);
 }
 
+ColorRect::ColorRect() { mouse_filter = MouseFilter::Ignore; }
+
+void ColorRect::set_color(const Color& c) {
+  color = c;
+  queue_redraw();
+}
+
 void ColorRect::_draw(Canvas& canvas) {
+  const Vector2 size = get_size();
   if (size.x > 0 && size.y > 0) canvas.draw_rect(get_rect(), color);
 }
 

@@ -8,17 +8,33 @@
 namespace zad {
 
 void TextureRect::bind(ClassBuilder<TextureRect>& b) {
-  b.property("position", &TextureRect::get_position, &TextureRect::set_position);
-  b.property("size", &TextureRect::get_size, &TextureRect::set_size);
-  b.field("rotation", &TextureRect::rotation);
-  b.field("scale", &TextureRect::scale);
-  b.field("texture", &TextureRect::texture);
+  b.property("texture", &TextureRect::get_texture, &TextureRect::set_texture);
   b.field("stretch_mode", &TextureRect::stretch_mode);
   b.field("flip_h", &TextureRect::flip_h);
   b.field("flip_v", &TextureRect::flip_v);
+  b.property("use_texture_size", &TextureRect::get_use_texture_size, &TextureRect::set_use_texture_size);
+}
+
+TextureRect::TextureRect() { mouse_filter = MouseFilter::Ignore; }
+
+void TextureRect::set_texture(std::shared_ptr<Texture> t) {
+  texture = std::move(t);
+  if (_use_texture_size) update_minimum_size();
+  queue_redraw();
+}
+
+void TextureRect::set_use_texture_size(bool use) {
+  if (use == _use_texture_size) return;
+  _use_texture_size = use;
+  update_minimum_size();
+}
+
+Vector2 TextureRect::_get_minimum_size() const {
+  return _use_texture_size && texture ? texture->size() : Vector2{};
 }
 
 Rect2 TextureRect::get_rect() const {
+  const Vector2 size = get_size();
   if (size.x > 0 && size.y > 0) return {{0, 0}, size};
   return texture ? Rect2({0, 0}, texture->size()) : Rect2();
 }

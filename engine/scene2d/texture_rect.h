@@ -1,11 +1,13 @@
 #pragma once
-// TextureRect: an image fitted into a rectangle at position with size, by a stretch mode
-// (backgrounds, pictures in menus). A zero size takes the texture's size.
-// Deliberately self-contained; the user interface's Control base may take it over later.
+// TextureRect: an image fitted into a rectangle by a stretch mode (backgrounds, pictures in
+// menus). It is a user interface control, so containers and anchors place it; a zero size takes
+// the texture's size. Its minimum size is zero unless use_texture_size makes it the image's (for
+// pictures in containers). Like ColorRect it lets the pointer through unless a scene says
+// otherwise.
 
 #include <memory>
 
-#include "engine/render/canvas_item.h"
+#include "engine/ui/control.h"
 
 namespace zad {
 
@@ -21,30 +23,29 @@ enum class StretchMode {
   KeepAspectCovered = 6,   // covers the rectangle, aspect kept, centred and cropped
 };
 
-class TextureRect : public Registered<TextureRect, CanvasItem> {
+class TextureRect : public Registered<TextureRect, Control> {
 public:
   static constexpr const char* TYPE_NAME = "TextureRect";
   static void bind(ClassBuilder<TextureRect>& b);
 
-  Vector2 position;
-  Vector2 size;
-  double rotation = 0.0;
-  Vector2 scale{1, 1};
+  TextureRect();
+
   std::shared_ptr<Texture> texture;
   StretchMode stretch_mode = StretchMode::Scale;
   bool flip_h = false;
   bool flip_v = false;
 
-  void set_texture(std::shared_ptr<Texture> t) { texture = std::move(t); }
+  void set_texture(std::shared_ptr<Texture> t);
   const std::shared_ptr<Texture>& get_texture() const { return texture; }
-  void set_position(Vector2 p) { position = p; }
-  Vector2 get_position() const { return position; }
-  void set_size(Vector2 s) { size = s; }
-  Vector2 get_size() const { return size; }
+  bool get_use_texture_size() const { return _use_texture_size; }
+  void set_use_texture_size(bool use);
 
-  Transform2D get_transform() const override { return Transform2D::make(position, rotation, scale); }
   Rect2 get_rect() const override;
+  Vector2 _get_minimum_size() const override;
   void _draw(Canvas& canvas) override;
+
+private:
+  bool _use_texture_size = false;
 };
 
 }  // namespace zad

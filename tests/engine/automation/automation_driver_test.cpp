@@ -227,17 +227,17 @@ TEST_F(AutomationDriverTest, ClickPressesThenReleasesOnTheNextFrame) {
 TEST_F(AutomationDriverTest, ClickNodeFindsTheFirstVisibleNodeOnScreenInTreeOrder) {
   auto* clicks = add<Clicks>("clicks");
   auto* hidden = add<ColorRect>("Target");
-  hidden->position = {0, 0};
-  hidden->size = {10, 10};
+  hidden->set_position({0, 0});
+  hidden->set_size({10, 10});
   hidden->hide();
   auto* offscreen = add<ColorRect>("Target");
-  offscreen->position = {5000, 0};
-  offscreen->size = {10, 10};
+  offscreen->set_position({5000, 0});
+  offscreen->set_size({10, 10});
   auto* layer = add<CanvasLayer>("ui");
   layer->offset = {100, 50};
   auto* target = layer->make_child<ColorRect>("Target");
-  target->position = {10, 20};
-  target->size = {40, 60};
+  target->set_position({10, 20});
+  target->set_size({40, 60});
   EXPECT_EQ(run("click-node Target\n"), 0);
   ASSERT_EQ(clicks->at.size(), 1u);
   EXPECT_EQ(clicks->at[0], (Vector2{100 + 10 + 20, 50 + 20 + 30}));

@@ -37,7 +37,7 @@ TEST_F(DisplayHeadless, RendersWithoutAWindowAndRemembersModesAndCursor) {
   EXPECT_TRUE(display.is_headless());
   EXPECT_EQ(display.window_id(), 0u);
   auto* r = add<ColorRect>("r");
-  r->size = {1920, 1080};
+  r->set_size({1920, 1080});
   r->color = {0, 1, 0, 1};
   display.render(tree);
   EXPECT_EQ(display.renderer().pixel(5, 5), (Color{0, 1, 0, 1}));

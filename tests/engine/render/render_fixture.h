@@ -23,8 +23,8 @@ protected:
 
   ColorRect* rect(Node* parent, std::string name, Rect2 r, Color c) {
     auto* n = parent->make_child<ColorRect>(std::move(name));
-    n->position = r.position;
-    n->size = r.size;
+    n->set_position(r.position);
+    n->set_size(r.size);
     n->color = c;
     return n;
   }

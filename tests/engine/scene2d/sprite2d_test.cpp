@@ -87,7 +87,7 @@ TEST(TextureRect, StretchModesPlaceTheImage) {
   for (const StretchCase& c : cases) {
     TextureRect r;
     r.texture = Texture::filled(100, 50, {1, 1, 1, 1});
-    r.size = {200, 200};
+    r.set_size({200, 200});
     r.stretch_mode = c.mode;
     TextureRecorder canvas;
     r._draw(canvas);
@@ -100,7 +100,7 @@ TEST(TextureRect, StretchModesPlaceTheImage) {
 TEST(TextureRect, TileRepeatsAndCutsTheLastRowAndColumn) {
   TextureRect r;
   r.texture = Texture::filled(100, 50, {1, 1, 1, 1});
-  r.size = {250, 60};
+  r.set_size({250, 60});
   r.stretch_mode = StretchMode::Tile;
   TextureRecorder canvas;
   r._draw(canvas);
