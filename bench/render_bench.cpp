@@ -89,7 +89,7 @@ struct RoomScene {
     if (night) root->make_child<CanvasModulate>("night")->set_color({0.25, 0.25, 0.4, 1});
     auto* layer = root->make_child<CanvasLayer>("effects");
     auto* v = layer->make_child<ColorRect>("vignette");
-    v->size = {1920, 1080};
+    v->set_size({1920, 1080});
     v->material = vignette();
     Viewport::of(tree).set_mouse_position({1000, 550});  // over every area
   }
@@ -125,7 +125,7 @@ void BM_Effect(benchmark::State& state, const char* shader, ValueDict params) {
   bg->texture = gradient(1920, 1080);
   bg->centered = false;
   auto* r = tree.root()->make_child<ColorRect>("effect");
-  r->size = {1920, 1080};
+  r->set_size({1920, 1080});
   if (shader) {
     auto m = std::make_shared<ShaderMaterial>(shader);
     m->set_shader_parameters(std::move(params));

@@ -54,6 +54,9 @@ bool Display::open(const DisplayOptions& options) {
   if (_headless) return true;
 
   auto w = std::make_unique<Window>();
+  if (!options.video_driver.empty()) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.video_driver.c_str(), SDL_HINT_OVERRIDE);
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log::error(std::string("Display: cannot start video: ") + SDL_GetError());
     return false;

@@ -33,6 +33,9 @@ struct DisplayOptions {
   int height = 720;
   WindowMode mode = WindowMode::Windowed;
   bool vsync = true;
+  // SDL's video driver for the window (empty: SDL's own choice). "dummy" keeps the window in
+  // memory, which is how tests check what a window shows.
+  std::string video_driver;
 };
 
 class Display : public WindowModeTarget {

@@ -65,6 +65,7 @@ TEST_F(DemoScene, WindowShowsExactlyTheHeadlessFrame) {
   window.width = 1920;
   window.height = 1080;
   window.vsync = false;
+  window.video_driver = "dummy";  // a window in memory: no display needed
   if (!display.open(window)) GTEST_SKIP() << "no video driver for a window";
   frames(3);
   display.render(tree);
