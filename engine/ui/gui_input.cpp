@@ -118,38 +118,53 @@ Control* GuiInput::control_at(Vector2 point) {
   DrawKey best_key{};
   size_t order = 0;
   size_t layer_order = 0;
-  std::function<void(Node*, int, int, size_t)> walk = [&](Node* node, int layer_index, int in_layer, size_t layer_seq) {
+  const Transform2D world = Viewport::of(*_tree).canvas_transform();
+  // Transforms compose down the walk as the draw list composes them: a canvas layer starts its
+  // own space, a plain node starts again from its canvas's origin.
+  struct Walk {
+    int layer_index = 0;
+    int in_layer = 0;
+    size_t layer_seq = 0;
+    Transform2D base;       // the canvas's space -> viewport pixels
+    Transform2D transform;  // the parent item's space -> viewport pixels
+  };
+  std::function<void(Node*, Walk)> walk = [&](Node* node, Walk w) {
     if (!node->is_visible()) return;
     if (auto* layer = dynamic_cast<CanvasLayer*>(node)) {
-      layer_index = layer->layer;
-      in_layer = 1;
-      layer_seq = ++layer_order;
-    }
-    if (auto* c = dynamic_cast<Control*>(node)) {
-      const Vector2 local = c->get_screen_transform().affine_inverse().xform(point);
-      const bool inside = c->_has_point(local);
-      if (c->clip_contents && !inside) return;
-      ++order;
-      if (inside && c->mouse_filter != Control::MouseFilter::Ignore && c->can_process()) {
-        DrawKey key{layer_index, in_layer, layer_seq, c->get_effective_z_index(), order};
-        if (!best || key > best_key) {
-          best = c;
-          best_key = key;
+      w.layer_index = layer->layer;
+      w.in_layer = 1;
+      w.layer_seq = ++layer_order;
+      w.base = w.transform = layer->get_transform();
+    } else if (auto* item = dynamic_cast<CanvasItem*>(node)) {
+      w.transform = w.transform * item->get_transform();
+      if (auto* c = dynamic_cast<Control*>(item)) {
+        const Vector2 local = w.transform.affine_inverse().xform(point);
+        const bool inside = c->_has_point(local);
+        if (c->clip_contents && !inside) return;
+        ++order;
+        if (inside && c->mouse_filter != Control::MouseFilter::Ignore && c->can_process()) {
+          DrawKey key{w.layer_index, w.in_layer, w.layer_seq, c->get_effective_z_index(), order};
+          if (!best || key > best_key) {
+            best = c;
+            best_key = key;
+          }
         }
       }
+    } else {
+      w.transform = w.base;
     }
-    for (const auto& child : node->children()) walk(child.get(), layer_index, in_layer, layer_seq);
+    for (const auto& child : node->children()) walk(child.get(), w);
   };
   Node* scope = scope_root();
-  // A popup's layer still counts: start from the layer it is drawn in.
-  int start_layer = 0, start_in = 0;
+  Walk start{0, 0, 0, world, world};
   if (auto* c = dynamic_cast<Control*>(scope)) {
+    // A popup: start from the space its parent is drawn in.
     if (CanvasLayer* l = c->get_canvas_layer()) {
-      start_layer = l->layer;
-      start_in = 1;
+      start = {l->layer, 1, 0, l->get_transform(), l->get_transform()};
     }
+    if (auto* parent = dynamic_cast<CanvasItem*>(c->parent())) start.transform = start.base * parent->get_global_transform();
   }
-  walk(scope, start_layer, start_in, 0);
+  walk(scope, start);
   return best;
 }
 
