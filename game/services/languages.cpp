@@ -6,6 +6,8 @@
 #include "engine/i18n/translation_server.h"
 #include "game/services/analytics.h"
 #include "game/services/services.h"
+#include "narrative/runner/dialogue_runner.h"
+#include "narrative/saves/save_store.h"
 
 namespace zad::game {
 
@@ -13,10 +15,19 @@ void Languages::bind(ClassBuilder<Languages>& b) {
   b.method("change_locale", &Languages::change_locale, {"index", "persist"}, {Value(true)});
 }
 
+namespace {
+
+DialogueRunner* story_runner() {
+  GameServices* services = GameServices::current();
+  return services ? services->dialogue_runner.get() : nullptr;
+}
+
+}  // namespace
+
 void Languages::_ready() {
-  // The stored choice comes from the runner's global info once the save store exists; until
-  // then every run starts in the first language.
-  change_locale(0, false);
+  DialogueRunner* runner = story_runner();
+  const Value stored = runner ? runner->saves().global_info(LANGUAGE_KEY, Value(0)) : Value(0);
+  change_locale(static_cast<int>(stored.as_int(0)), false);
 }
 
 void Languages::change_locale(int index, bool persist) {
@@ -28,7 +39,8 @@ void Languages::change_locale(int index, bool persist) {
   if (GameServices* services = GameServices::current()) {
     if (Analytics* sink = services->analytics.get()) sink->send_language_select(entry.name);
   }
-  (void)persist;
+  if (!persist) return;
+  if (DialogueRunner* runner = story_runner()) (void)runner->saves().set_global_info(LANGUAGE_KEY, Value(index));
 }
 
 }  // namespace zad::game

@@ -1,7 +1,7 @@
 #pragma once
 // Languages: switches the interface language by index into a fixed table (English, German,
-// Russian, Chinese, Turkish, Spanish) and applies the stored language when it starts. Created at
-// start, lives for the whole run.
+// Russian, Chinese, Turkish, Spanish), stores the choice under "language" in the runner's global
+// info, and applies the stored language when it starts. Created at start, lives for the whole run.
 
 #include <array>
 #include <string>

@@ -6,6 +6,7 @@
 #include "game/services/global.h"
 #include "game/services/services.h"
 #include "narrative/runner/dialogue_runner.h"
+#include "narrative/saves/save_store.h"
 
 namespace zad::game {
 
@@ -21,6 +22,8 @@ void TitleManager::bind(ClassBuilder<TitleManager>& b) {
 
 void TitleManager::_ready() {
   start_screen();
+  // Nothing autosaves on the title; the game screen switches it on again.
+  if (has_game_services()) dialogue_runner().saves().set_autosave_enabled(false);
   if (auto* button = dynamic_cast<BaseButton*>(find_child(NEW_GAME_BUTTON))) {
     button->pressed.connect(this, &TitleManager::_on_new_game_pressed);
   } else {
@@ -44,16 +47,17 @@ void TitleManager::start_new_game() {
   log::info("Starting new game...");
   if (_start_game_room.empty()) return;
   DialogueRunner& runner = dialogue_runner();
-  File& files = file();
-  const std::string slot = files.default_slot_name();
+  SaveStore& store = runner.saves();
+  const std::string slot = store.default_slot_name();
   global().current_slot_name = slot;
   runner.clear_state();
   runner.variables().write(CURRENT_ROOM, Value(_start_game_room));
   log::info("Setting starting room to " + _start_game_room);
-  // Deleting and resetting the slot and storing its info join with the save store; the info the
-  // slot will get is already made here.
-  const ValueDict info = files.make_extra_info(ValueDict{{"room", Value(_start_game_room)}});
-  (void)info;
+  // A slot that is not there is fine to delete, and either way the reset makes it anew.
+  (void)store.delete_slot(slot);
+  (void)store.reset_slot(slot);
+  File& files = file();
+  (void)store.set_slot_info(slot, Value(files.make_extra_info(ValueDict{{"room", Value(_start_game_room)}})));
   files.reset_visited_history_for_slot(slot);
   change_scenes(_game_scene);
 }

@@ -145,6 +145,28 @@ TEST_F(TaskTest, ADestroyedSignalDestroysItsWaiter) {
   EXPECT_TRUE(j.empty());
 }
 
+Task await_unfinished(Sequencer* self, Sequencer* child) {
+  Task task = child->run_signal();
+  co_await task;
+  self->journal->push_back("never");
+}
+
+TEST_F(TaskTest, AnAwaiterOfATaskDestroyedUnfinishedIsDestroyedToo) {
+  const size_t before = Task::live_count();
+  std::vector<std::string> j;
+  auto* s = add<Sequencer>("s");
+  s->journal = &j;
+  auto* child = add<Sequencer>("child");
+  child->journal = &j;
+  // The awaiter holds the task it waits on; the task's frame goes with its node.
+  await_unfinished(s, child);
+  EXPECT_EQ(Task::live_count(), before + 2);
+  child->queue_free();
+  frames(1);
+  EXPECT_EQ(Task::live_count(), before);
+  EXPECT_TRUE(j.empty());
+}
+
 // A generation counter cancels stale delayed actions: only the newest request acts.
 TEST_F(TaskTest, GenerationCounterPatternDropsStaleRequests) {
   struct Hinter : Node {

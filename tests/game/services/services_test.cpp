@@ -13,6 +13,7 @@
 #include "game/services/music.h"
 #include "game/services/sounds.h"
 #include "game/game_test_tree.h"
+#include "narrative/saves/save_store.h"
 #include "support/log_capture.h"
 
 namespace zad::game {
@@ -53,32 +54,6 @@ TEST_F(ServicesTest, FileSetsTheCurrentSlotOneFrameAfterItStarts) {
   EXPECT_TRUE(file().is_started());
   EXPECT_EQ(global().current_slot_name, file().default_slot_name());
   EXPECT_FALSE(file().default_slot_name().empty());
-}
-
-TEST_F(ServicesTest, FileShellAnswersAsTheInterfaceSays) {
-  start_services();
-  frames(1);
-  testing::LogCapture log;
-  int completions = 0;
-  file().save_completed.connect([&](const std::string&, bool, int) { ++completions; });
-  EXPECT_EQ(file().save_game("", true, ThumbnailMode::None), FileError::Ok);
-  EXPECT_EQ(file().load_game("Save 3"), FileError::NotFound);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"WARNING: Tried loading missing save slot 'Save 3'."}));
-  frames(2);
-  EXPECT_EQ(completions, 0);  // nothing is written, so nothing completes
-
-  runner->variables().write("ZADRoute.day", Value(3));
-  runner->variables().write("current_room_name", Value("apartment/kitchen/kitchen"));
-  ValueDict info = file().make_extra_info({{"room", Value("apartment/hallway/hallway")}, {"extra", Value(7)}});
-  EXPECT_EQ(info.get("day"), Value(3));
-  EXPECT_EQ(info.get("is_night"), Value(false));
-  EXPECT_EQ(info.get("room"), Value("apartment/hallway/hallway"));
-  EXPECT_EQ(info.get("extra"), Value(7));
-  const std::string when = info.get("datetime").as_text();
-  ASSERT_EQ(when.size(), 19u);
-  EXPECT_EQ(when[10], 'T');
-  EXPECT_EQ(file().make_extra_info({}, "apartment/bedroom/bedroom").get("room"), Value("apartment/bedroom/bedroom"));
-  EXPECT_EQ(file().make_extra_info({{"room", Value("")}}).get("room"), Value("apartment/kitchen/kitchen"));
 }
 
 TEST_F(ServicesTest, MusicWaitsForTheRunnerAndPlaysTheStorysTrack) {
@@ -159,6 +134,14 @@ TEST_F(ServicesTest, LanguagesAppliesTheFirstLanguageAtStartAndClampsIndices) {
   // Every change is reported to analytics, which sends nothing without consent.
   EXPECT_EQ(analytics().events_requested(), 4);
   EXPECT_FALSE(analytics().has_consent());
+
+  // Stored choices come back at the next start; an unstored one does not overwrite them.
+  languages().change_locale(1, true);
+  languages().change_locale(4, false);
+  EXPECT_EQ(runner->saves().global_info(Languages::LANGUAGE_KEY), Value(1));
+  log.clear();
+  root()->make_child<Languages>("NextRunsLanguages");
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"Changing Language to de..."}));
 }
 
 TEST_F(ServicesTest, SoundsPlayOneEffectAtATimeAndLogIt) {

@@ -1,0 +1,106 @@
+#include "game/stages/main_scene/player.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/input_event.h"
+#include "game/game_test_tree.h"
+#include "game/stages/scene_manager.h"
+
+namespace zad::game {
+namespace {
+
+// Stand-ins for the game screen's pause menu, hints and screen, recording what Player asks.
+std::vector<std::string>* g_journal = nullptr;
+
+class FakeOverlayMenu : public Registered<FakeOverlayMenu, Node> {
+public:
+  static constexpr const char* TYPE_NAME = "PlayerTestOverlayMenu";
+  static void bind(ClassBuilder<FakeOverlayMenu>& b) { b.method("open_save_menu", &FakeOverlayMenu::open_save_menu); }
+  void open_save_menu() { g_journal->push_back("open_save_menu"); }
+};
+
+class FakeHints : public Registered<FakeHints, Node> {
+public:
+  static constexpr const char* TYPE_NAME = "PlayerTestHints";
+  static void bind(ClassBuilder<FakeHints>& b) {
+    b.method("on_helper_box_pause", &FakeHints::on_helper_box_pause);
+    b.method("toggle_help", &FakeHints::toggle_help);
+  }
+  void on_helper_box_pause() { g_journal->push_back("on_helper_box_pause"); }
+  void toggle_help() { g_journal->push_back("toggle_help"); }
+};
+
+class FakeGame : public Registered<FakeGame, SceneManager> {
+public:
+  static constexpr const char* TYPE_NAME = "PlayerTestGame";
+  void toggle_pause() override { g_journal->push_back("toggle_pause"); }
+};
+
+class PlayerTest : public testing::GameTestTree {
+protected:
+  PlayerTest() {
+    g_journal = &journal;
+    start_services();
+    tree.input_map().add_action(Player::PAUSE_ACTION);
+    tree.input_map().add_action(Player::HELP_ACTION);
+    auto game = std::make_unique<FakeGame>();
+    game->set_name("Game");
+    Node* ui = game->make_child<Node>("UI");
+    menu = ui->make_child<FakeOverlayMenu>("OverlayMenu");
+    menu->hide();  // the pause menu is closed until the player pauses
+    ui->make_child<FakeHints>("Hints");
+    player = game->make_child<Player>("Player");
+    tree.change_scene(std::move(game));
+    frames(1);
+  }
+  ~PlayerTest() override { g_journal = nullptr; }
+
+  void action(const char* name) {
+    auto e = std::make_unique<InputEventAction>();
+    e->action = name;
+    e->pressed = true;
+    tree.push_input(std::move(e));
+    frames(1);
+  }
+
+  std::vector<std::string> journal;
+  FakeOverlayMenu* menu = nullptr;
+  Player* player = nullptr;
+};
+
+TEST_F(PlayerTest, FindsItsReferencesByPosition) {
+  EXPECT_EQ(player->game(), tree.current_scene());
+  EXPECT_EQ(player->overlay_menu(), menu);
+  EXPECT_EQ(player->hints(), tree.current_scene()->get_node("UI/Hints"));
+}
+
+TEST_F(PlayerTest, PauseRunsItsThreeStepsInOrder) {
+  action(Player::PAUSE_ACTION);
+  EXPECT_EQ(journal, (std::vector<std::string>{"open_save_menu", "toggle_pause", "on_helper_box_pause"}));
+  journal.clear();
+  player->on_pause_pressed();  // the on-screen pause button
+  EXPECT_EQ(journal.size(), 3u);
+}
+
+TEST_F(PlayerTest, HelpIsIgnoredWhileATimelineRunsOrThePauseMenuIsShown) {
+  action(Player::HELP_ACTION);
+  EXPECT_EQ(journal, (std::vector<std::string>{"toggle_help"}));
+
+  journal.clear();
+  add_timeline("player_test_talk", "zad: hello.\nzad: still here.\n");
+  ASSERT_TRUE(runner->start("player_test_talk"));
+  action(Player::HELP_ACTION);
+  EXPECT_TRUE(journal.empty());
+  runner->end_timeline(true);
+  frames(1);
+  action(Player::HELP_ACTION);
+  EXPECT_EQ(journal, (std::vector<std::string>{"toggle_help"}));
+
+  journal.clear();
+  menu->show();
+  action(Player::HELP_ACTION);
+  EXPECT_TRUE(journal.empty());
+}
+
+}  // namespace
+}  // namespace zad::game
