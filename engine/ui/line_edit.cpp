@@ -158,7 +158,11 @@ void LineEdit::_gui_input(InputEvent& event) {
     case SDLK_END: set_caret_column(n); break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: text_submitted.emit(_text); break;
-    default: return;  // other keys (Tab, arrows up/down) are for navigation
+    default:
+      // The key press behind typed text is the field's too (Space must not reach the game);
+      // Tab, Escape and the keys without text are left for navigation and the game.
+      if (!editable || key->keycode < 32 || key->keycode >= (1 << 30) || key->keycode == 127) return;
+      break;
   }
   accept_event();
 }

@@ -224,7 +224,11 @@ void TextEdit::_gui_input(InputEvent& event) {
     case SDLK_DOWN: set_caret(_line + 1, _column); break;
     case SDLK_HOME: set_caret(_line, 0); break;
     case SDLK_END: set_caret(_line, n); break;
-    default: return;
+    default:
+      // The key press behind typed text is the field's too (Space must not reach the game);
+      // Tab, Escape and the keys without text are left for navigation and the game.
+      if (!editable || key->keycode < 32 || key->keycode >= (1 << 30) || key->keycode == 127) return;
+      break;
   }
   accept_event();
 }

@@ -178,6 +178,14 @@ TEST_F(ControlsTest, LineEditEditsAtTheCaretAndSignalsEachRealChange) {
   EXPECT_EQ(edit->get_text(), "xyzbc");
   EXPECT_EQ(changes, (std::vector<std::string>{"a", "ab", "abc", "abéc", "abc", "bc", "xbc", "xybc", "xyzbc"}));
   EXPECT_EQ(submitted, "xyzbc");
+  // The key presses behind typed text stay in the field; Escape goes on to the game.
+  for (auto [name, handled] : {std::pair{"Space", true}, std::pair{"A", true}, std::pair{"Escape", false}}) {
+    InputEventKey k;
+    k.keycode = key_from_name(name);
+    k.pressed = true;
+    tree.deliver_input(k);
+    EXPECT_EQ(k.handled(), handled) << name;
+  }
   changes.clear();
   edit->set_text("xyzbc");  // what it shows already
   edit->set_text("new");
