@@ -60,8 +60,8 @@ void register_story_commands(AutomationDriver& driver, DialogueRunner& runner) {
   Weak<DialogueRunner> weak(&runner);
   const auto missing = [] { return CommandResult::fail("the dialogue runner is gone"); };
 
-  // Pressed in one frame and released in the next, like a key; the text is shown whole first so
-  // that one press always moves on, whatever the text speed.
+  // Pressed in one frame and released in the next, like a key; the text is shown whole and a
+  // layout animation cut short first, so that one press always moves on, whatever the text speed.
   driver.register_command("advance", [weak, missing](std::string_view, CommandContext& c) {
     DialogueRunner* r = weak.get();
     if (!r) return missing();
@@ -75,6 +75,7 @@ void register_story_commands(AutomationDriver& driver, DialogueRunner& runner) {
       if (c.seconds_waited >= WAIT_SECONDS) return CommandResult::fail("advance: no text was shown within 10 seconds");
       return CommandResult::wait_more();
     }
+    r->interrupt_animations();
     r->finish_reveal();
     push_action(c.tree, true);
     c.state = true;

@@ -49,6 +49,14 @@ bool CharacterRoster::load_value(const Value& characters, std::vector<std::strin
     } else {
       c.color = color.as_text();
     }
+    if (const Value* portrait = entry.as_dict().find("portrait")) {
+      if (portrait->is_text()) {
+        c.portrait = portrait->as_text();
+      } else if (!portrait->is_null()) {
+        report("character '" + name + "' portrait must be the content path of an image");
+        ok = false;
+      }
+    }
     _order.push_back(name);
     _by_name.emplace(name, std::move(c));
   }

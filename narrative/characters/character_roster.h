@@ -1,7 +1,8 @@
 #pragma once
 // CharacterRoster: the story's characters by name, from content/story/characters.json:
 //
-//   { "zad": { "display_name": "{ZADRoute.ZAD_NAME|ZAD}", "color": "#b48cff" }, ... }
+//   { "zad": { "display_name": "{ZADRoute.ZAD_NAME|ZAD}", "color": "#b48cff",
+//              "portrait": "entities/zad/portrait.png" }, ... }
 //
 // A name the file does not list is created on demand, shown as itself in white. Owned by the
 // dialogue runner.

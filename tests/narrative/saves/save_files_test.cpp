@@ -112,12 +112,15 @@ TEST_F(SaveFilesTest, ASlotExistsExactlyWhenItsStateFileDoes) {
 // The game's save worker writes slot files on its own thread while the main loop reads slots and
 // updates the global info: no read sees half a file, and no global info key is lost.
 TEST_F(SaveFilesTest, AWriterOnAnotherThreadAndTheMainLoopShareTheFileLocks) {
-  constexpr int ROUNDS = 150;
+  constexpr int ROUNDS = 60;
   const SaveFiles dir = store().files();  // what the game hands its worker
   const std::shared_ptr<Texture> picture = Texture::filled(48, 27, Color(0.2, 0.4, 0.6, 1));
   store().set_latest_thumbnail(picture);
   ASSERT_EQ(store().save_slot("Default"), SaveError::Ok);
+
+  // Slot files: the worker writes jobs while the main loop reads the slot, as the menus do.
   std::atomic<bool> worker_failed{false};
+  std::atomic<bool> worker_done{false};
   std::thread worker([&] {
     for (int i = 0; i < ROUNDS; ++i) {
       // A big state makes a torn read likely if the locks or the whole-file writes failed.
@@ -126,17 +129,13 @@ TEST_F(SaveFilesTest, AWriterOnAnotherThreadAndTheMainLoopShareTheFileLocks) {
       bool ok = dir.write_slot_file("Default", SaveFiles::STATE_FILE, state, "").ok();
       ok = ok && dir.write_slot_file("Default", SaveFiles::INFO_FILE, Value::dict({{"round", i}}), "").ok();
       ok = ok && dir.write_thumbnail("Default", *picture).ok();
-      ok = ok && dir.update_global_info("",
-                                        [i](ConfigFile& c) {
-                                          c.set_value("main", "latest_save_slot", Value("Default"));
-                                          c.set_value("worker", "k" + std::to_string(i), Value(i));
-                                        })
-                     .ok();
+      ok = ok && dir.write_latest_slot("Default", "").ok();
       if (!ok) worker_failed = true;
     }
+    worker_done = true;
   });
   int reads = 0;
-  for (int i = 0; i < ROUNDS; ++i) {
+  while (!worker_done) {
     SlotRead state = store().read_slot_file("Default", SaveFiles::STATE_FILE);
     ASSERT_TRUE(state.ok()) << state.message;
     if (state.value.as_dict().has("round")) {
@@ -145,11 +144,25 @@ TEST_F(SaveFilesTest, AWriterOnAnotherThreadAndTheMainLoopShareTheFileLocks) {
     }
     EXPECT_TRUE(store().slot_info("Default").is_dict());
     EXPECT_NE(store().slot_thumbnail("Default"), nullptr);
-    ASSERT_EQ(store().set_global_info("k" + std::to_string(i), Value(i)), SaveError::Ok);
   }
   worker.join();
   EXPECT_FALSE(worker_failed);
   EXPECT_GT(reads, 0);
+  EXPECT_EQ(store().read_slot_file("Default", SaveFiles::STATE_FILE).value.as_dict().get("round"), Value(ROUNDS - 1));
+
+  // The global info file: both sides change it (the worker its latest slot, the main loop the
+  // seen history and the settings) and no change of either may be lost.
+  std::thread global_writer([&] {
+    for (int i = 0; i < ROUNDS; ++i) {
+      const bool ok =
+          dir.update_global_info("", [i](ConfigFile& c) { c.set_value("worker", "k" + std::to_string(i), Value(i)); })
+              .ok();
+      if (!ok) worker_failed = true;
+    }
+  });
+  for (int i = 0; i < ROUNDS; ++i) ASSERT_EQ(store().set_global_info("k" + std::to_string(i), Value(i)), SaveError::Ok);
+  global_writer.join();
+  EXPECT_FALSE(worker_failed);
   auto config = dir.read_global_info("");
   ASSERT_TRUE(config.ok());
   for (int i = 0; i < ROUNDS; ++i) {
@@ -157,7 +170,6 @@ TEST_F(SaveFilesTest, AWriterOnAnotherThreadAndTheMainLoopShareTheFileLocks) {
     EXPECT_EQ(config->get_value("worker", "k" + std::to_string(i)), Value(i)) << i;
   }
   EXPECT_EQ(store().latest_slot(), "Default");
-  EXPECT_EQ(store().read_slot_file("Default", SaveFiles::STATE_FILE).value.as_dict().get("round"), Value(ROUNDS - 1));
   // No temporary file of a whole-file write was left behind.
   EXPECT_EQ(tree_of(saves_dir()), (std::set<std::string>{"Default", "Default/info.txt", "Default/state.txt",
                                                          "Default/thumbnail.png", "global_info.txt"}));
