@@ -151,7 +151,7 @@ bool Application::start() {
 }
 
 void Application::show_first_screen() {
-  StartupContext context{*_tree, _driver.get(), _options.headless, _options.seed.value_or(0)};
+  StartupContext context{*_tree, _driver.get(), _options.headless, _options.seed.value_or(0), _options.demo};
   if (start_game(context)) return;
   auto scene = _loader->load_as<PackedScene>(DEMO_SCENE);
   if (!scene) return;  // the loader said why; an empty screen still runs

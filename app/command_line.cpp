@@ -7,7 +7,7 @@ namespace zad {
 const char* CommandLine::usage() {
   return "usage: zad [--headless] [--script FILE] [--data-dir DIR] [--content DIR]... [--feature mobile]\n"
          "           [--feature web] [--debug] [--windowed|--fullscreen] [--seed N] [--quit-after SECONDS]\n"
-         "           [--help]\n"
+         "           [--demo] [--help]\n"
          "\n"
          "  --headless            no window and no sound; a fixed 60 Hz frame step, as fast as possible\n"
          "  --script FILE         play an automation script; the exit code says whether it held\n"
@@ -19,6 +19,7 @@ const char* CommandLine::usage() {
          "  --fullscreen          start full screen\n"
          "  --seed N              seed for the game's random generators\n"
          "  --quit-after SECONDS  quit after that much game time\n"
+         "  --demo                show the engine's demo scene instead of the game\n"
          "  --help                this text\n";
 }
 
@@ -37,6 +38,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       cl.help = true;
     } else if (a == "--headless") {
       cl.headless = true;
+    } else if (a == "--demo") {
+      cl.demo = true;
     } else if (a == "--debug") {
       cl.debug = true;
     } else if (a == "--windowed") {

@@ -3,7 +3,7 @@
 //
 //   zad [--headless] [--script FILE] [--data-dir DIR] [--content DIR]... [--feature mobile]
 //       [--feature web] [--debug] [--windowed|--fullscreen] [--seed N] [--quit-after SECONDS]
-//       [--help]
+//       [--demo] [--help]
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +23,7 @@ struct CommandLine {
   bool windowed = false;
   std::optional<uint64_t> seed;
   double quit_after = 0;  // seconds of game time; 0: never
+  bool demo = false;      // the engine's demo scene instead of the game
   bool help = false;
 
   // Reads the arguments (without the program name). `error` says what was wrong.

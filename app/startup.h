@@ -2,8 +2,8 @@
 // The hook where the game starts. The application calls start_game() once its services are up
 // (content, translations, display, audio, the scene tree and, with --script, the automation
 // driver); the game creates its services and shows its first screen there, and answers true.
-// Until the game has a first screen it answers false and the application shows the engine's demo
-// scene (content/demo/demo.json) instead.
+// With --demo (or when the first screen cannot be built) it answers false and the application
+// shows the engine's demo scene (content/demo/demo.json) instead.
 
 #include <cstdint>
 #include <string>
@@ -20,6 +20,8 @@ struct StartupContext {
   bool headless = false;
   // --seed, for the game's random generators (0: choose one).
   uint64_t seed = 0;
+  // --demo: the engine's demo scene, not the game.
+  bool demo = false;
 };
 
 bool start_game(StartupContext& context);

@@ -1,3 +1,4 @@
+# zad-args: --demo
 # The engine demo, end to end: controls and areas clicked by their node names, checked through
 # the log and through the pixels of two screenshots (see CMakeLists.txt beside this file).
 expect-log ^demo: ready$ 1
