@@ -12,6 +12,8 @@ void Sounds::bind(ClassBuilder<Sounds>& b) {
 }
 
 Sounds::Sounds() {
+  // Menu clicks play under the pause menu too.
+  set_process_mode(ProcessMode::Always);
   _player = make_child<AudioStreamPlayer>("SfxPlayer");
   _player->set_bus(SFX_BUS);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Sounds: the sound-effect service. One player on the "SFX" bus plays one effect at a time (a new
 // one cuts the last), and every registered button plays the click sound when pressed. The click
-// sound is loaded when the service enters the tree. Created at start, lives for the whole run.
+// sound is loaded when the service enters the tree. It keeps playing while the tree is paused, so
+// that the pause menu's buttons click. Created at start, lives for the whole run.
 
 #include <memory>
 

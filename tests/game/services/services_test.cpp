@@ -156,6 +156,12 @@ TEST_F(ServicesTest, SoundsPlayOneEffectAtATimeAndLogIt) {
   EXPECT_EQ(sounds().player()->stream(), b);
   EXPECT_EQ(sounds().player()->bus(), "SFX");
   EXPECT_EQ(log.count("Playing sound: "), 3u);
+
+  // A click under the pause menu still plays out.
+  tree.set_paused(true);
+  const double before = sounds().player()->get_playback_position();
+  seconds(0.2);
+  EXPECT_GT(sounds().player()->get_playback_position(), before + 0.1);
 }
 
 }  // namespace
