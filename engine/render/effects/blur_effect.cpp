@@ -25,7 +25,20 @@ void down2(const uint32_t* src, int w, int h, int stride, std::vector<uint32_t>&
     const uint32_t* a = src + static_cast<std::ptrdiff_t>(2 * y) * stride;
     const uint32_t* b = a + stride;
     uint32_t* o = &out[static_cast<size_t>(y) * ow];
-    for (int x = 0; x < ow; ++x) o[x] = avg(avg(a[2 * x], b[2 * x]), avg(a[2 * x + 1], b[2 * x + 1]));
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + 4 <= ow; x += 4) {
+      const __m128i v0 = _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 2 * x)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * x)));
+      const __m128i v1 = _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 2 * x + 4)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * x + 4)));
+      const __m128 f0 = _mm_castsi128_ps(v0), f1 = _mm_castsi128_ps(v1);
+      const __m128i even = _mm_castps_si128(_mm_shuffle_ps(f0, f1, _MM_SHUFFLE(2, 0, 2, 0)));
+      const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(f0, f1, _MM_SHUFFLE(3, 1, 3, 1)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x), _mm_avg_epu8(even, odd));
+    }
+#endif
+    for (; x < ow; ++x) o[x] = avg(avg(a[2 * x], b[2 * x]), avg(a[2 * x + 1], b[2 * x + 1]));
   }
 }
 
@@ -38,11 +51,34 @@ void up2(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh, int
     const int other = std::clamp(y % 2 == 0 ? sy - 1 : sy + 1, 0, sh - 1);
     const uint32_t* a = src + static_cast<std::ptrdiff_t>(sy) * sw;
     const uint32_t* b = src + static_cast<std::ptrdiff_t>(other) * sw;
-    for (int x = 0; x < sw; ++x) row[x] = near_avg(a[x], b[x]);
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + 4 <= sw; x += 4) {
+      const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+      const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row.data() + x), _mm_avg_epu8(va, _mm_avg_epu8(va, vb)));
+    }
+#endif
+    for (; x < sw; ++x) row[x] = near_avg(a[x], b[x]);
     uint32_t* o = dst + static_cast<std::ptrdiff_t>(y) * dst_stride;
-    for (int x = 0; x < sw; ++x) {
+    // Output pixel 2x leans towards source x - 1, 2x + 1 towards x + 1.
+    o[0] = row[0];
+    if (dw > 1) o[1] = near_avg(row[0], row[std::min(1, sw - 1)]);
+    x = 1;
+#ifdef __SSE2__
+    for (; x + 5 <= sw; x += 4) {
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + x));
+      const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + x - 1));
+      const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + x + 1));
+      const __m128i even = _mm_avg_epu8(c, _mm_avg_epu8(c, l));
+      const __m128i odd = _mm_avg_epu8(c, _mm_avg_epu8(c, r));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 2 * x), _mm_unpacklo_epi32(even, odd));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 2 * x + 4), _mm_unpackhi_epi32(even, odd));
+    }
+#endif
+    for (; x < sw; ++x) {
       const uint32_t c = row[x];
-      if (2 * x < dw) o[2 * x] = near_avg(c, row[std::max(x - 1, 0)]);
+      if (2 * x < dw) o[2 * x] = near_avg(c, row[x - 1]);
       if (2 * x + 1 < dw) o[2 * x + 1] = near_avg(c, row[std::min(x + 1, sw - 1)]);
     }
     if (dw > 2 * sw) o[dw - 1] = row[sw - 1];
@@ -163,23 +199,16 @@ void BlurEffect::apply(const EffectContext& ctx) {
   while (levels < 4 && amount / (1 << (levels + 1)) >= 2.0 && (r.w >> (levels + 1)) >= 8 && (r.h >> (levels + 1)) >= 8) {
     ++levels;
   }
-  uint32_t* out = shift == 0 ? origin : nullptr;
-  const int out_stride = shift == 0 ? ctx.target.stride : r.w;
-  if (shift != 0) {
-    _region.resize(count);
-    out = _region.data();
-  }
   if (levels == 0) {
-    _region.resize(count);
-    for (int y = 0; y < r.h; ++y) {
-      std::memcpy(&_region[static_cast<size_t>(y) * r.w], origin + static_cast<std::ptrdiff_t>(y) * ctx.target.stride, r.w * 4);
-    }
-    if (amount >= 0.5) box_blur(_region.data(), r.w, r.h, static_cast<int>(std::lround(amount)), _scratch);
-    if (shift == 0) {
+    if (amount >= 0.5) {
+      _region.resize(count);
+      for (int y = 0; y < r.h; ++y) {
+        std::memcpy(&_region[static_cast<size_t>(y) * r.w], origin + static_cast<std::ptrdiff_t>(y) * ctx.target.stride, r.w * 4);
+      }
+      box_blur(_region.data(), r.w, r.h, static_cast<int>(std::lround(amount)), _scratch);
       for (int y = 0; y < r.h; ++y) {
         std::memcpy(origin + static_cast<std::ptrdiff_t>(y) * ctx.target.stride, &_region[static_cast<size_t>(y) * r.w], r.w * 4);
       }
-      return;
     }
   } else {
     _levels.resize(levels);
@@ -199,18 +228,36 @@ void BlurEffect::apply(const EffectContext& ctx) {
       up2(_levels[i].data(), sizes[i + 1].first, sizes[i + 1].second, _levels[i - 1].data(), sizes[i].first,
           sizes[i].second, sizes[i].first, _row);
     }
-    up2(_levels[0].data(), sizes[1].first, sizes[1].second, out, r.w, r.h, out_stride, _row);
-    if (shift == 0) return;
+    up2(_levels[0].data(), sizes[1].first, sizes[1].second, origin, r.w, r.h, ctx.target.stride, _row);
   }
+  if (shift == 0) return;
 
+  // Red from `shift` pixels to the left, blue from as far to the right, green and alpha in place.
+  _row.resize(r.w);
+  const int s0 = std::min(std::abs(shift), r.w);
   for (int y = 0; y < r.h; ++y) {
-    const uint32_t* src = &_region[static_cast<size_t>(y) * r.w];
     uint32_t* dst = origin + static_cast<std::ptrdiff_t>(y) * ctx.target.stride;
-    for (int x = 0; x < r.w; ++x) {
+    std::memcpy(_row.data(), dst, r.w * 4);
+    const uint32_t* src = _row.data();
+    auto one = [&](int x) {
       const uint32_t red = src[std::clamp(x - shift, 0, r.w - 1)];
       const uint32_t blue = src[std::clamp(x + shift, 0, r.w - 1)];
       dst[x] = (src[x] & 0xff00ff00u) | (red & 0xffu) | (blue & 0xff0000u);
+    };
+    int x = 0;
+    for (; x < s0; ++x) one(x);
+#ifdef __SSE2__
+    const __m128i keep = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+    const __m128i red = _mm_set1_epi32(0xff), blue = _mm_set1_epi32(0xff0000);
+    for (; x + 4 <= r.w - s0; x += 4) {
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+      const __m128i rs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x - shift));
+      const __m128i bs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x + shift));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                       _mm_or_si128(_mm_and_si128(c, keep), _mm_or_si128(_mm_and_si128(rs, red), _mm_and_si128(bs, blue))));
     }
+#endif
+    for (; x < r.w; ++x) one(x);
   }
 }
 

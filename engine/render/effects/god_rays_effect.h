@@ -16,9 +16,7 @@ public:
   void apply(const EffectContext& ctx) override;
 
 private:
-  std::vector<uint8_t> _shafts;  // shaft strength across the rays
-  std::vector<uint8_t> _fade;    // strength down the rectangle
-  std::vector<uint8_t> _row;     // weights of one row
+  std::vector<uint8_t> _shafts;  // shaft strength across the rays, one strip for every row
 };
 
 }  // namespace zad

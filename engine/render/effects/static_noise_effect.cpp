@@ -32,14 +32,27 @@ void StaticNoiseEffect::apply(const EffectContext& ctx) {
   const uint32_t seed = hash(static_cast<uint32_t>(std::floor(ctx.time * rate)) * 0x9e3779b9U + 0x1234567U);
   const int ox = static_cast<int>(seed & (TILE - 1)), oy = static_cast<int>((seed >> 8) & (TILE - 1));
 
-  // The tile column of each screen column, then one row lookup per pixel.
-  _columns.resize(ctx.area.w);
-  for (int i = 0; i < ctx.area.w; ++i) _columns[i] = static_cast<uint16_t>(((ctx.area.x + i - ctx.full_area.x) / grain + ox) & (TILE - 1));
-  _row.resize(ctx.area.w);
+  // The tile with each speck widened to the grain, so that a screen row is a run of one tile
+  // row (wrapping at its end) and needs no lookup per pixel.
+  if (grain != _grain) {
+    _grain = grain;
+    const int wide = TILE * grain;
+    _wide.resize(static_cast<size_t>(wide) * TILE);
+    for (int y = 0; y < TILE; ++y) {
+      for (int x = 0; x < wide; ++x) _wide[static_cast<size_t>(y) * wide + x] = _tile[static_cast<size_t>(y) * TILE + x / grain];
+    }
+  }
+  const int wide = TILE * grain;
   for (int y = ctx.area.y; y < ctx.area.y + ctx.area.h; ++y) {
-    const uint8_t* tile_row = &_tile[static_cast<size_t>(((y - ctx.full_area.y) / grain + oy) & (TILE - 1)) * TILE];
-    for (int i = 0; i < ctx.area.w; ++i) _row[i] = tile_row[_columns[i]];
-    px::mix_grey_row(ctx.target.row(y) + ctx.area.x, _row.data(), ctx.area.w, k);
+    const uint8_t* tile_row = &_wide[static_cast<size_t>(((y - ctx.full_area.y) / grain + oy) & (TILE - 1)) * wide];
+    uint32_t* row = ctx.target.row(y) + ctx.area.x;
+    int at = ((ctx.area.x - ctx.full_area.x) + ox * grain) % wide;
+    for (int done = 0; done < ctx.area.w;) {
+      const int run = std::min(ctx.area.w - done, wide - at);
+      px::mix_grey_row(row + done, tile_row + at, run, k);
+      done += run;
+      at = 0;
+    }
   }
 }
 

@@ -20,8 +20,8 @@ public:
 private:
   static constexpr int TILE = 256;
   std::vector<uint8_t> _tile;  // TILE x TILE grey levels
-  std::vector<uint16_t> _columns;
-  std::vector<uint8_t> _row;
+  std::vector<uint8_t> _wide;  // the tile with specks grain pixels wide
+  int _grain = 0;
 };
 
 }  // namespace zad
