@@ -12,6 +12,7 @@
 
 #include "engine/core/core_types.h"
 #include "engine/core/log.h"
+#include "game/services/custom_narrative_events.h"
 #include "narrative/narrative_types.h"
 #include "narrative/runner/command_registry.h"
 #include "narrative/tools/terminal_player.h"
@@ -62,7 +63,7 @@ int play(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   zad::register_core_types();
   zad::register_narrative_types();
-  // The game layer's services join the command registry here once it registers them.
+  zad::game::register_timeline_services(zad::CommandRegistry::global());
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return usage();
   const std::string command = args[0];

@@ -18,8 +18,9 @@ enum class ReadOutcome { Loaded, Missing, Unreadable };
 // Reads a record; `parse` turns its Value into the record type (nullopt: not that record).
 template <class Record, class Parse>
 ReadOutcome read_record(const std::string& path, Parse parse, std::optional<Record>& out) {
+  // A path that cannot even be looked at (a plain file on the way) holds no record either.
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec) && !ec) return ReadOutcome::Missing;
+  if (!std::filesystem::exists(path, ec)) return ReadOutcome::Missing;
   FileResult<Value> stored = ValueFile::read(path);
   if (!stored) return stored.error == FileError::NotFound ? ReadOutcome::Missing : ReadOutcome::Unreadable;
   out = parse(*stored);
@@ -36,9 +37,17 @@ void keep_aside(const std::string& path) {
   if (!ec) log::info("Kept the unreadable record as '" + aside + "'.");
 }
 
-FileStatus write_record(const std::string& path, const Value& record) {
+// Writes the record unless the file already holds exactly this text (as last read or written
+// in this run): a save request on every text line then costs no disk flush for an unchanged
+// meta progress.
+FileStatus write_record(const std::string& path, const Value& record, std::string& on_disk) {
   if (path.empty()) return FileStatus::failure(FileError::InvalidParameter, "no data directory");
-  return ValueFile::write(path, record);
+  // The path is part of what is remembered: the data directory can change (tests do that).
+  std::string text = path + '\n' + ValueFile::encode(record);
+  if (text == on_disk) return FileStatus::success();
+  FileStatus written = ValueFile::write(path, record);
+  if (written) on_disk = std::move(text);
+  return written;
 }
 
 std::string record_path(const char* name) {
@@ -70,13 +79,14 @@ void ProgressStore::start(Node* host) {
 void ProgressStore::load_meta_progress() {
   const std::string path = meta_progress_path();
   const ReadOutcome outcome = read_record<MetaProgress>(path, MetaProgress::from_value, _meta);
+  if (outcome == ReadOutcome::Loaded) _meta_on_disk = path + '\n' + ValueFile::encode(_meta->to_value());
   if (outcome == ReadOutcome::Unreadable) {
     log::warning("Failed to load meta progress from '" + path + "'. Recreating it with defaults.");
     keep_aside(path);
   }
   if (outcome != ReadOutcome::Loaded) {
     _meta = MetaProgress();
-    if (FileStatus written = write_record(path, _meta->to_value()); !written) {
+    if (FileStatus written = write_record(path, _meta->to_value(), _meta_on_disk); !written) {
       log::warning("Failed to create meta progress at '" + path + "': " + written.message);
     }
   }
@@ -86,13 +96,16 @@ void ProgressStore::load_meta_progress() {
 void ProgressStore::load_game_context() {
   const std::string path = game_context_path();
   const ReadOutcome outcome = read_record<GameContext>(path, GameContext::from_value, _context);
-  if (outcome == ReadOutcome::Loaded) return;
+  if (outcome == ReadOutcome::Loaded) {
+    _context_on_disk = path + '\n' + ValueFile::encode(_context->to_value());
+    return;
+  }
   if (outcome == ReadOutcome::Unreadable) {
     log::warning("Failed to load game context from '" + path + "'. Recreating it with defaults.");
     keep_aside(path);
   }
   _context = GameContext();
-  if (FileStatus written = write_record(path, _context->to_value()); !written) {
+  if (FileStatus written = write_record(path, _context->to_value(), _context_on_disk); !written) {
     log::warning("Failed to create game context at '" + path + "': " + written.message);
     // Tried again when the context is next saved for unsaved changes.
     _context_unsaved = true;
@@ -101,14 +114,14 @@ void ProgressStore::load_game_context() {
 
 void ProgressStore::save_meta_progress() {
   if (!_meta) return;
-  if (FileStatus written = write_record(meta_progress_path(), _meta->to_value()); !written) {
+  if (FileStatus written = write_record(meta_progress_path(), _meta->to_value(), _meta_on_disk); !written) {
     log::warning("Failed to save meta progress: " + written.message);
   }
 }
 
 bool ProgressStore::save_game_context() {
   if (!_context) return false;
-  if (FileStatus written = write_record(game_context_path(), _context->to_value()); !written) {
+  if (FileStatus written = write_record(game_context_path(), _context->to_value(), _context_on_disk); !written) {
     log::warning("Failed to save game context: " + written.message);
     return false;
   }

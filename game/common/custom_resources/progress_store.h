@@ -55,7 +55,8 @@ public:
   GameContext* game_context() { return _context ? &*_context : nullptr; }
   const GameContext* game_context() const { return _context ? &*_context : nullptr; }
 
-  // Writes the meta progress (a warning when it fails).
+  // Writes the meta progress (a warning when it fails). A record whose text is what this run
+  // last read or wrote is not written again.
   void save_meta_progress();
   // Writes the game context. Success clears the unsaved mark and the play-time accumulator;
   // a failure warns and leaves both.
@@ -88,6 +89,10 @@ private:
 
   std::optional<MetaProgress> _meta;
   std::optional<GameContext> _context;
+  // The records' text as the files hold it (empty: unknown), so unchanged records are not
+  // written again.
+  std::string _meta_on_disk;
+  std::string _context_on_disk;
   bool _context_unsaved = false;
   double _unsaved_play_time = 0.0;
   Connection _frame_connection;
