@@ -13,6 +13,8 @@
 #include "engine/input/input_event.h"
 #include "engine/input/key_names.h"
 #include "engine/render/viewport.h"
+#include "engine/resources/packed_scene.h"
+#include "engine/resources/resource_loader.h"
 
 namespace zad {
 namespace {
@@ -546,6 +548,20 @@ void AutomationDriver::register_builtin_commands() {
     }
     std::string error;
     if (!take_screenshot(path, error)) return CommandResult::fail("screenshot " + path + ": " + error);
+    return CommandResult::done();
+  });
+
+  // Swaps the current scene for a scene file (at the end of the next frame, as change_scene does).
+  register_command("scene", [this](std::string_view args, CommandContext&) {
+    if (args.empty()) return CommandResult::fail("scene needs a scene file path");
+    ResourceLoader* loader = ResourceLoader::current();
+    if (!loader) return CommandResult::fail("no resource loader to read " + std::string(args));
+    std::string error;
+    auto scene = std::dynamic_pointer_cast<PackedScene>(loader->load(args, error));
+    if (!scene) return CommandResult::fail("cannot load the scene " + std::string(args) + (error.empty() ? "" : ": " + error));
+    auto root = scene->instantiate();
+    if (!root) return CommandResult::fail("cannot instance the scene " + std::string(args));
+    _tree.change_scene(std::move(root));
     return CommandResult::done();
   });
 

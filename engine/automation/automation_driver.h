@@ -11,7 +11,7 @@
 // script that ran to its end with every expectation held ends with 0 (and asks the tree to quit).
 //
 // The engine registers its own commands (wait, frames, move, click, click-node, key, expect-log,
-// screenshot, window, ...; see register_builtin_commands); layers above add theirs through
+// screenshot, window, scene, ...; see register_builtin_commands); layers above add theirs through
 // register_command (the dialogue runner adds advance, choose, set, expect, ...). Anything the
 // engine cannot do itself (taking a screenshot, delivering a window life-cycle event the way the
 // application does) goes through the hooks the application sets.

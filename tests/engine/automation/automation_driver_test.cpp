@@ -4,12 +4,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree_timer.h"
+#include "engine/files/content_fs.h"
+#include "engine/resources/resource_loader.h"
 #include "engine/input/input_event.h"
 #include "engine/input/key_names.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/scene2d/color_rect.h"
 #include "support/headless_tree.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace zad {
 namespace {
@@ -299,6 +302,20 @@ TEST_F(AutomationDriverTest, QuitEndsEarlyAsASuccessAndScreenshotsGoThroughTheHo
   EXPECT_EQ(run("screenshot out/a b.png\nquit\nframes 100000\n"), 0);
   EXPECT_EQ(shots, (std::vector<std::string>{"out/a b.png"}));
   EXPECT_LT(tree.frame(), 10u);
+}
+
+TEST_F(AutomationDriverTest, SceneCommandSwapsInASceneFile) {
+  testing::TempDir dir;
+  dir.write("screens/probe.json", R"({"uid": "uid://probe", "root": {"name": "Probe Screen", "type": "Node"}})");
+  ContentFS fs;
+  ASSERT_TRUE(fs.mount(dir.str()));
+  ResourceLoader loader(&fs);
+  loader.make_current();
+  tree.change_scene(std::make_unique<Node>());
+  EXPECT_EQ(run("scene screens/probe.json\nframes 1\nexpect-visible Probe Screen\n"), 0);
+  EXPECT_EQ(tree.current_scene()->name(), "Probe Screen");
+  EXPECT_EQ(run("scene screens/none.json\n"), 1);
+  EXPECT_NE(failures.back().find("test.zs:1: cannot load the scene screens/none.json"), std::string::npos);
 }
 
 }  // namespace
