@@ -3,16 +3,26 @@
 #include <ctime>
 
 #include "engine/core/log.h"
-#include "engine/platform/project_settings.h"
+#include "engine/core/scene_tree.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "game/services/global.h"
 #include "game/services/services.h"
+#include "narrative/history/seen_history.h"
 #include "narrative/runner/dialogue_runner.h"
+#include "narrative/saves/save_store.h"
+#include "narrative/timeline/timeline_event.h"
 
 namespace zad::game {
 
 namespace {
 
-constexpr const char* FALLBACK_DEFAULT_SLOT = "Default";
+constexpr const char* CURRENT_ROOM_NAME = "current_room_name";
+constexpr const char* DAY = "ZADRoute.day";
+constexpr const char* IS_NIGHT = "ZADRoute.is_night";
+// The game screen's class (and every screen derived from it), by its registered name.
+constexpr const char* GAME_SCREEN_TYPE = "GameManager";
 
 std::string local_datetime_text() {
   std::time_t now = std::time(nullptr);
@@ -21,6 +31,41 @@ std::string local_datetime_text() {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
   return text;
+}
+
+std::shared_ptr<Texture> copy_of(const Texture& image) {
+  return std::make_shared<Texture>(image.width(), image.height(), image.pixels());
+}
+
+// "manual_advance" and "variables" of a runner state, each when missing or not a dictionary.
+// Answers whether anything was added.
+bool apply_state_defaults(Value& state, const DialogueRunner& runner) {
+  ValueDict& s = state.dict_mut();
+  bool changed = false;
+  if (const Value* m = s.find("manual_advance"); !m || !m->is_dict()) {
+    s.set("manual_advance", Value::dict({{"enabled", true}, {"temp_disabled", false}}));
+    changed = true;
+  }
+  if (const Value* v = s.find("variables"); !v || !v->is_dict()) {
+    s.set("variables", runner.default_variables());
+    changed = true;
+  }
+  return changed;
+}
+
+// The files module's code for a load error of the runner's store.
+FileError file_error_for(SaveError error) {
+  switch (error) {
+    case SaveError::Ok: return FileError::Ok;
+    case SaveError::InvalidSlotName: return FileError::InvalidParameter;
+    case SaveError::MissingSlot: return FileError::NotFound;
+    case SaveError::Unreadable: return FileError::CantOpen;
+    case SaveError::Damaged:
+    case SaveError::StateRejected: return FileError::Corrupt;
+    case SaveError::WrongPassword: return FileError::Unauthorized;
+    case SaveError::WriteFailed: return FileError::CantWrite;
+  }
+  return FileError::Corrupt;
 }
 
 }  // namespace
@@ -33,54 +78,168 @@ void File::bind(ClassBuilder<File>& b) {
   b.method("reset_prepared_thumbnail", &File::reset_prepared_thumbnail);
   b.method("make_extra_info", &File::make_extra_info, {"extra_info", "force_room"}, {Value(ValueDict{}), Value("")});
   b.method("reset_visited_history_for_slot", &File::reset_visited_history_for_slot, {"slot_name"});
+  b.method("is_unlockable_unlocked", &File::is_unlockable_unlocked, {"path"});
+  b.method("set_unlockable_unlocked", &File::set_unlockable_unlocked, {"path", "unlocked"}, {Value(true)});
+  b.method("is_minigame_completed", &File::is_minigame_completed, {"minigame_id"});
+  b.method("set_minigame_completed", &File::set_minigame_completed, {"minigame_id", "completed"}, {Value(true)});
+  b.method("save_meta_progress", &File::save_meta_progress);
+  b.method("save_game_context", &File::save_game_context);
 }
 
-File::File() { set_process_mode(ProcessMode::Always); }
+File::File() : _saves([this](const SaveJobResult& result) { handle_result(result); }) {
+  set_process_mode(ProcessMode::Always);
+}
+
+File::~File() = default;
+
+DialogueRunner* File::runner() const {
+  if (DialogueRunner* r = _runner.get()) return r;
+  GameServices* services = GameServices::current();
+  return services ? services->dialogue_runner.get() : nullptr;
+}
+
+Global* File::run_state() const {
+  if (Global* g = _global.get()) return g;
+  GameServices* services = GameServices::current();
+  return services ? services->global.get() : nullptr;
+}
 
 void File::_ready() {
-  load_records();
+  // Kept for the flush at program end, when the service record may already be gone.
+  if (GameServices* services = GameServices::current()) {
+    _runner = services->dialogue_runner;
+    _global = services->global;
+  }
+  _progress.start(this);
   delayed_start();
-}
-
-void File::load_records() {
-  // The progress and context records join with the persistence service; nothing to read yet.
 }
 
 Task File::delayed_start() {
   co_await next_frame();
-  if (!has_game_services()) co_return;
-  Global& run = global();
-  if (run.current_slot_name.empty()) run.current_slot_name = default_slot_name();
+  DialogueRunner* r = runner();
+  if (!r) co_return;
+  SaveStore& store = r->saves();
+  store.disconnect_autosave_handlers();
+  store.stop_autosave_timer();
+  if (!r->event_handled.is_connected(this)) r->event_handled.connect(this, &File::on_event_handled);
+  if (!store.saved.is_connected(this)) store.saved.connect(this, [this](const Value& notice) { on_saved(notice); });
+  store.set_autosave_mode(AutosaveMode::OnText);
+
+  if (Global* run = run_state()) {
+    if (run->current_slot_name.empty()) run->current_slot_name = default_slot_name();
+    set_history_key(run->current_slot_name);
+  } else {
+    set_history_key(default_slot_name());
+  }
+  r->seen_history().load();
+  _seen_text.load_and_merge(*r);
+  apply_saved_settings();
   _started = true;
 }
 
-std::string File::default_slot_name() const {
-  return ProjectSettings::setting_text("default_slot_name", FALLBACK_DEFAULT_SLOT);
+void File::apply_saved_settings() {
+  DialogueRunner* r = runner();
+  if (!r) return;
+  Value speed = r->saves().global_info(TEXT_SPEED_SETTING);
+  if (speed.is_null()) speed = r->setting(TEXT_SPEED_SETTING, Value(1.0));
+  r->set_text_speed(speed.as_real(1.0));
 }
 
-FileError File::save_game(const std::string&, bool, ThumbnailMode, const ValueDict&) {
-  // No job is queued until the save worker exists; callers see success, as for a queued job.
-  return FileError::Ok;
+std::string File::default_slot_name() const {
+  if (DialogueRunner* r = runner()) return r->saves().default_slot_name();
+  return SaveStore::DEFAULT_SLOT_FALLBACK;
+}
+
+void File::set_history_key(const std::string& slot_name) {
+  DialogueRunner* r = runner();
+  if (r && !slot_name.empty()) r->seen_history().set_key(VISITED_HISTORY_KEY_PREFIX + slot_name);
+}
+
+// --- slot names ---
+
+std::string File::resolve_save_slot(const std::string& slot_name, bool is_autosave) const {
+  if (!slot_name.empty()) return slot_name;
+  DialogueRunner* r = runner();
+  if (is_autosave && r) return r->saves().default_slot_name();
+  if (Global* run = run_state(); run && !run->current_slot_name.empty()) return run->current_slot_name;
+  if (!r) return {};
+  if (std::string latest = r->saves().latest_slot(); !latest.empty()) return latest;
+  return r->saves().default_slot_name();
 }
 
 std::string File::resolve_load_slot(const std::string& slot_name) const {
-  if (!slot_name.empty()) return slot_name;
-  if (has_game_services() && !global().current_slot_name.empty()) return global().current_slot_name;
-  return default_slot_name();
+  return resolve_save_slot(slot_name, false);
 }
 
-FileError File::load_game(const std::string& slot_name) {
-  const std::string slot = resolve_load_slot(slot_name);
-  if (slot.empty()) {
-    log::warning("No save slot available to load.");
-    return FileError::InvalidParameter;
+// --- saving ---
+
+FileError File::save_game(const std::string& slot_name, bool is_autosave, ThumbnailMode thumbnail_mode,
+                          const ValueDict& extra_info) {
+  DialogueRunner* r = runner();
+  if (!r) return FileError::Ok;  // nothing to save without a runner; only tests get here
+  SaveStore& store = r->saves();
+  if (is_autosave && !store.autosave_enabled()) return FileError::Ok;
+  _progress.save_all();
+
+  // get_full_state answers a deep copy: nothing in it is shared with the runner.
+  Value state = r->get_full_state();
+  apply_state_defaults(state, *r);
+
+  const std::string slot = resolve_save_slot(slot_name, is_autosave);
+  set_history_key(slot);
+  ValueDict info = make_extra_info(extra_info);
+
+  auto job = std::make_shared<SaveJob>(store.files(), slot);
+  job->is_autosave = is_autosave;
+  job->state = std::move(state);
+  job->slot_info = Value(info).deep_copy();
+  job->thumbnail = thumbnail_for(thumbnail_mode);
+  job->encryption_password = store.save_password();
+  _pending_info[slot] = Value(std::move(info));
+  _saves.enqueue(std::move(job));
+  return FileError::Ok;
+}
+
+std::shared_ptr<Texture> File::capture_thumbnail() const {
+  if (_capture) {
+    std::shared_ptr<Texture> image = _capture();
+    if (!image || image->width() <= 0 || image->height() <= 0) return nullptr;
+    return SaveJob::thumbnail_copy(*image);
   }
-  // No slot exists until the save store does.
-  log::warning("Tried loading missing save slot '" + slot + "'.");
-  return FileError::NotFound;
+  Display* display = Display::current();
+  if (!display || !display->renderer().is_ready()) return nullptr;
+  // Headless runs draw only on demand: draw the tree as it stands now.
+  if (display->is_headless()) {
+    if (SceneTree* tree = get_tree()) display->renderer().render(*tree);
+  }
+  return display->renderer().capture_scaled(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT);
 }
 
-void File::prepare_save_thumbnail(bool) { _thumbnail_prepared = true; }
+std::shared_ptr<const Texture> File::thumbnail_for(ThumbnailMode mode) {
+  DialogueRunner* r = runner();
+  if (!r || mode == ThumbnailMode::None) return nullptr;
+  SaveStore& store = r->saves();
+  if (mode == ThumbnailMode::StoreOnly && _thumbnail_prepared && store.latest_thumbnail()) {
+    std::shared_ptr<Texture> picture = SaveJob::thumbnail_copy(*store.latest_thumbnail());
+    store.set_latest_thumbnail(copy_of(*picture));
+    return picture;
+  }
+  std::shared_ptr<Texture> capture = capture_thumbnail();
+  if (capture) store.set_latest_thumbnail(copy_of(*capture));
+  if (mode == ThumbnailMode::TakeAndStore) _thumbnail_prepared = false;
+  return capture;
+}
+
+void File::prepare_save_thumbnail(bool force) {
+  DialogueRunner* r = runner();
+  if (!r) return;
+  SaveStore& store = r->saves();
+  if (_thumbnail_prepared && !force && store.latest_thumbnail()) return;
+  std::shared_ptr<Texture> capture = capture_thumbnail();
+  if (!capture) return;
+  store.set_latest_thumbnail(std::move(capture));
+  _thumbnail_prepared = true;
+}
 
 void File::reset_prepared_thumbnail() { _thumbnail_prepared = false; }
 
@@ -89,11 +248,10 @@ ValueDict File::make_extra_info(const ValueDict& extra_info, const std::string& 
   Value is_night(false);
   Value day(1);
   std::string room;
-  if (has_game_services()) {
-    const DialogueRunner& runner = dialogue_runner();
-    is_night = Value(runner.get_variable("ZADRoute.is_night").as_bool());
-    day = Value(runner.get_variable("ZADRoute.day").as_int());
-    room = runner.get_variable("current_room_name").as_text();
+  if (DialogueRunner* r = runner()) {
+    is_night = Value(r->get_variable(IS_NIGHT).as_bool());
+    day = Value(r->get_variable(DAY).as_int());
+    room = r->get_variable(CURRENT_ROOM_NAME).as_text();
   }
   const Value given_room = extra_info.get("room");
   if (!force_room.empty()) {
@@ -112,9 +270,177 @@ ValueDict File::make_extra_info(const ValueDict& extra_info, const std::string& 
   return info;
 }
 
+void File::handle_result(const SaveJobResult& result) {
+  DialogueRunner* r = runner();
+  if (result.error == FileError::Ok) {
+    if (r) {
+      SaveStore& store = r->saves();
+      store.set_latest_saved_slot(result.slot_name);
+      // The seen history stores itself under its current key when it hears `saved`; a later
+      // request may have switched the key to another slot meanwhile, so point it at this one.
+      SeenHistory& history = r->seen_history();
+      const std::string key = history.key();
+      set_history_key(result.slot_name);
+      ValueDict notice{{"slot_name", result.slot_name}, {"is_autosave", result.is_autosave}};
+      notice.set("slot_info", result.slot_info.is_dict() ? result.slot_info : Value(ValueDict()));
+      store.saved.emit(Value(std::move(notice)));
+      history.set_key(key);
+    }
+    log::info("[Narrative] Saved to slot \"" + result.slot_name + "\".");
+  } else {
+    _pending_info.erase(result.slot_name);
+    log::warning("Failed to save slot '" + result.slot_name + "': " + file_error_name(result.error));
+  }
+  save_completed.emit(result.slot_name, result.is_autosave, static_cast<int>(result.error));
+}
+
+void File::on_saved(const Value& notice) {
+  const ValueDict& n = notice.as_dict();
+  const std::string slot = n.get("slot_name").as_text();
+  if (slot.empty()) return;
+  if (n.get("slot_info").is_dict()) {
+    _pending_info.erase(slot);
+  } else if (auto it = _pending_info.find(slot); it != _pending_info.end()) {
+    _pending_info.erase(it);
+  } else if (DialogueRunner* r = runner()) {
+    // A save the runner made on its own: complete its info as the game's saves have it.
+    const std::string room = r->get_variable(CURRENT_ROOM_NAME).as_text();
+    const ValueDict info = make_extra_info(r->saves().slot_info(slot).as_dict(), room);
+    r->saves().set_slot_info(slot, Value(info));
+  }
+  if (Global* run = run_state(); run && !n.get("is_autosave").as_bool()) run->current_slot_name = slot;
+}
+
+void File::flush_saves() { _saves.flush(); }
+
+// --- autosaves ---
+
+void File::on_event_handled(TimelineEvent* event, bool is_text) {
+  DialogueRunner* r = runner();
+  if (!is_text || !event || !r) return;
+  _seen_text.on_text_event(*r, *event);
+  if (!r->saves().autosave_enabled()) return;
+  const std::string slot = r->saves().default_slot_name();
+  prepare_save_thumbnail(true);
+  const FileError error = save_game(slot, true, ThumbnailMode::StoreOnly);
+  if (error != FileError::Ok) {
+    log::warning("Autosave failed for slot '" + slot + "': " + file_error_name(error));
+  }
+}
+
+void File::_notification(Notification what) {
+  if (what == Notification::WindowCloseRequest || what == Notification::ApplicationPaused ||
+      what == Notification::FocusOut) {
+    autosave_when_sent_away();
+  }
+}
+
+void File::autosave_when_sent_away() {
+  _progress.save_game_context_if_unsaved();
+  SceneTree* tree = get_tree();
+  if (!tree || !tree->current_scene() || !tree->current_scene()->is_class(GAME_SCREEN_TYPE)) return;
+  const FileError error = save_game(default_slot_name(), true, ThumbnailMode::None);
+  if (error != FileError::Ok) log::warning(std::string("Background autosave failed: ") + file_error_name(error));
+}
+
+void File::_exit_tree() {
+  _progress.save_game_context_if_unsaved();
+  _saves.flush();
+  _pending_info.clear();
+}
+
+// --- loading ---
+
+FileError File::load_game(const std::string& slot_name) {
+  const std::string slot = resolve_load_slot(slot_name);
+  if (slot.empty()) {
+    log::warning("No save slot available to load.");
+    return FileError::InvalidParameter;
+  }
+  DialogueRunner* r = runner();
+  if (!r || !r->saves().has_slot(slot)) {
+    log::warning("Tried loading missing save slot '" + slot + "'.");
+    return FileError::NotFound;
+  }
+  SaveStore& store = r->saves();
+  SeenHistory& history = r->seen_history();
+
+  // What a failed load puts back, so that the game goes on where it was.
+  const std::string previous_key = history.key();
+  const ValueDict previous_history = history.visited();
+  Global* run = run_state();
+  const std::string previous_slot = run ? run->current_slot_name : std::string();
+  const Value previous_room = r->get_variable(CURRENT_ROOM_NAME);
+
+  set_history_key(slot);
+  history.load();
+  const ValueDict info = store.slot_info(slot).deep_copy().as_dict();
+  if (run) run->current_slot_name = slot;
+
+  const Value info_room = info.get("room");
+  const std::string room = info_room.is_text() ? info_room.as_text() : previous_room.as_text();
+  if (!room.empty()) {
+    r->variables().write(CURRENT_ROOM_NAME, Value(room));
+  } else if (previous_room.as_text().empty()) {
+    log::warning("Save slot '" + slot + "' has no room info.");
+  }
+
+  SlotRead stored = store.read_slot_file(slot, SaveFiles::STATE_FILE);
+  if (stored.ok() && stored.value.is_dict()) {
+    Value patched = stored.value;
+    if (apply_state_defaults(patched, *r)) {
+      if (store.write_slot_file(slot, SaveFiles::STATE_FILE, patched) != SaveError::Ok) {
+        log::warning("Failed to patch save slot '" + slot + "': " + store.last_error_message());
+      }
+    }
+  }
+
+  const SaveError error = store.load_slot(slot);
+  if (error != SaveError::Ok) {
+    log::error("Failed to load slot '" + slot + "': " + save_error_name(error));
+    // A file that did not read left the runner as it was: put the rest back too. A refused
+    // state has replaced the runner's variables already, so that slot stays the current one.
+    if (error != SaveError::StateRejected) {
+      history.set_key(previous_key);
+      history.reset(false);
+      for (const auto& [key, value] : previous_history) history.mark_visited(key);
+      if (run) run->current_slot_name = previous_slot;
+      r->variables().write(CURRENT_ROOM_NAME, previous_room);
+    }
+    return file_error_for(error);
+  }
+
+  // A state patched with the default tree names no room; the slot info does.
+  if (!room.empty() && r->get_variable(CURRENT_ROOM_NAME).as_text().empty()) {
+    r->variables().write(CURRENT_ROOM_NAME, Value(room));
+  }
+  store.set_autosave_enabled(true);
+  apply_saved_settings();
+  game_loaded.emit(slot, info);
+  return FileError::Ok;
+}
+
 void File::reset_visited_history_for_slot(const std::string& slot_name) {
-  // The seen-event history joins with the save store; the key it will use is fixed already.
-  (void)slot_name;
+  DialogueRunner* r = runner();
+  if (slot_name.empty() || !r) return;
+  set_history_key(slot_name);
+  r->seen_history().reset();
+}
+
+// --- progress records ---
+
+bool File::is_unlockable_unlocked(const std::string& path) const { return _progress.is_unlockable_unlocked(path); }
+
+bool File::set_unlockable_unlocked(const std::string& path, bool unlocked) {
+  return _progress.set_unlockable_unlocked(path, unlocked);
+}
+
+bool File::is_minigame_completed(const std::string& minigame_id) const {
+  return _progress.is_minigame_completed(minigame_id);
+}
+
+bool File::set_minigame_completed(const std::string& minigame_id, bool completed) {
+  return _progress.set_minigame_completed(minigame_id, completed);
 }
 
 }  // namespace zad::game

@@ -1,20 +1,48 @@
 #pragma once
-// File: the persistence service (save slots, seen text, meta progress and game context). Created
-// at start before anything asks it for a record; lives for the whole run and keeps running while
-// the tree is paused, so that save completions arrive under the pause menu.
+// File: the persistence service. It writes every save slot itself (the dialogue runner's own
+// autosave is switched off at start), keeps the cross-slot seen-text record with skip-seen, and
+// owns the progress records (meta progress, unlocks, game context) through its ProgressStore.
+// Created at start before anything asks it for a record; lives for the whole run and keeps
+// running while the tree is paused, so that save completions arrive under the pause menu.
 //
-// Start: loads its records at once, then waits one frame and takes autosaving over from the
-// dialogue runner and sets the current slot. This first version keeps the interface whole but
-// writes nothing: save_game answers success without queueing a job, load_game finds no slot.
+// Saving: a request builds a SaveJob on the main loop (a deep copy of the runner's state, the
+// slot info, a thumbnail image of its own, the password) and queues it; the SaveQueue's one
+// worker thread writes the jobs one after the other in the runner's save directory layout, and
+// each outcome comes back on the main loop at the end of a frame: the runner's `saved`
+// notification, the "[Narrative] Saved to slot" line and save_completed. A waiting autosave is
+// dropped when a newer autosave of the same slot arrives. The game autosaves the default slot on
+// every text line (with a fresh thumbnail), on room changes (the game screen asks), and when the
+// window is asked to close, loses focus or the application is sent to the background. When the
+// service leaves the tree (program end) it waits for the job being written and writes every
+// queued one before it goes.
+//
+// Loading reads the slot through the runner's save store, patches states of old builds (a state
+// without "variables" gets the story's default tree) and raises game_loaded. A load that fails
+// leaves the current slot, its seen history and the current room as they were.
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/files/file_error.h"
+#include "game/common/custom_resources/progress_store.h"
+#include "game/services/save_queue.h"
+#include "game/services/seen_text.h"
+
+namespace zad {
+class DialogueRunner;
+class Texture;
+class TimelineEvent;
+}  // namespace zad
 
 namespace zad::game {
+
+class Global;
 
 // What a save request does about the slot's thumbnail.
 enum class ThumbnailMode { None = 0, TakeAndStore = 1, StoreOnly = 2 };
@@ -24,40 +52,98 @@ public:
   static constexpr const char* TYPE_NAME = "File";
   static void bind(ClassBuilder<File>& b);
 
-  static constexpr const char* VISITED_HISTORY_KEY_PREFIX = "visited_event_history_content_";
+  static constexpr const char* VISITED_HISTORY_KEY_PREFIX = SeenText::SLOT_KEY_PREFIX;
+  static constexpr int THUMBNAIL_WIDTH = SaveJob::THUMBNAIL_WIDTH;
+  static constexpr int THUMBNAIL_HEIGHT = SaveJob::THUMBNAIL_HEIGHT;
+  static constexpr const char* TEXT_SPEED_SETTING = "text_speed";
 
   File();
+  ~File() override;
 
-  // Queues a save; success once queued (or when an autosave is not wanted). The outcome arrives
-  // later through save_completed.
+  // --- save slots ---
+  // Queues a save; success once queued, or at once when an autosave is not wanted (the runner's
+  // autosave flag is off). The outcome arrives later through save_completed.
   FileError save_game(const std::string& slot_name = "", bool is_autosave = false,
                       ThumbnailMode thumbnail_mode = ThumbnailMode::StoreOnly, const ValueDict& extra_info = {});
-  // Loads a slot at once; raises game_loaded on success.
+  // Loads a slot at once; raises game_loaded on success. InvalidParameter when no slot can be
+  // named, NotFound for a missing slot, else the mapped load error of the runner's store.
   FileError load_game(const std::string& slot_name = "");
+  // Keeps a capture of the screen as the runner's latest thumbnail for the next store-only save.
   void prepare_save_thumbnail(bool force = false);
+  // Forgets that a thumbnail was prepared (the runner's latest thumbnail stays).
   void reset_prepared_thumbnail();
   bool has_prepared_thumbnail() const { return _thumbnail_prepared; }
   // Slot info: "is_night", "day", "room", "datetime" and whatever extra_info carries.
   ValueDict make_extra_info(const ValueDict& extra_info = {}, const std::string& force_room = "") const;
   void reset_visited_history_for_slot(const std::string& slot_name);
 
+  // Waits for the job being written and writes every queued one now, on the main loop. Runs by
+  // itself when the service leaves the tree.
+  void flush_saves();
+  // The jobs: the one on the worker thread (or null) and those waiting, oldest first.
+  const SaveJob* running_save() const { return _saves.running_job(); }
+  std::vector<const SaveJob*> waiting_saves() const { return _saves.waiting_jobs(); }
+  bool has_pending_info(const std::string& slot_name) const { return _pending_info.count(slot_name) > 0; }
+
+  // Where thumbnails come from: the whole viewport as it is shown now, any size (it is resized).
+  // Unset, the display's renderer is read (drawn first in headless runs, which draw only on
+  // demand); without a display there is no thumbnail.
+  using ViewportCapture = std::function<std::shared_ptr<Texture>()>;
+  void set_viewport_capture(ViewportCapture capture) { _capture = std::move(capture); }
+  // The viewport now at the thumbnail size; null when there is nothing to read.
+  std::shared_ptr<Texture> capture_thumbnail() const;
+
+  // --- seen text ---
+  const SeenText& seen_text() const { return _seen_text; }
+
+  // --- progress records (forwarded to the ProgressStore) ---
+  ProgressStore& progress() { return _progress; }
+  const ProgressStore& progress() const { return _progress; }
+  // Unlock paths ("scenes/" + a scene identifier, "music/" + a track key, ...). set answers
+  // whether the state changed; an empty path (after trimming) is never unlocked.
+  bool is_unlockable_unlocked(const std::string& path) const;
+  bool set_unlockable_unlocked(const std::string& path, bool unlocked = true);
+  bool is_minigame_completed(const std::string& minigame_id) const;
+  bool set_minigame_completed(const std::string& minigame_id, bool completed = true);
+  void save_meta_progress() { _progress.save_meta_progress(); }
+  bool save_game_context() { return _progress.save_game_context(); }
+
   // The runner's default slot, which doubles as the autosave slot.
   std::string default_slot_name() const;
   // Finished once the delayed start (one frame after entering) has run.
   bool is_started() const { return _started; }
 
-  Signal<std::string, ValueDict> game_loaded;        // slot_name, info
-  Signal<std::string, bool, int> save_completed;     // slot_name, is_autosave, error
+  Signal<std::string, ValueDict> game_loaded;     // slot_name, info
+  Signal<std::string, bool, int> save_completed;  // slot_name, is_autosave, error (a FileError)
 
   void _ready() override;
+  void _exit_tree() override;
+  void _notification(Notification what) override;
 
 private:
-  void load_records();
   Task delayed_start();
+  DialogueRunner* runner() const;
+  Global* run_state() const;
+  std::string resolve_save_slot(const std::string& slot_name, bool is_autosave) const;
   std::string resolve_load_slot(const std::string& slot_name) const;
+  void set_history_key(const std::string& slot_name);
+  void apply_saved_settings();
+  std::shared_ptr<const Texture> thumbnail_for(ThumbnailMode mode);
+  void handle_result(const SaveJobResult& result);
+  void on_saved(const Value& notice);
+  void on_event_handled(TimelineEvent* event, bool is_text);
+  void autosave_when_sent_away();
 
+  Weak<DialogueRunner> _runner;
+  Weak<Global> _global;
+  ProgressStore _progress;
+  SeenText _seen_text;
+  std::map<std::string, Value, std::less<>> _pending_info;
+  ViewportCapture _capture;
   bool _thumbnail_prepared = false;
   bool _started = false;
+  // Last, so it goes first: it waits for a job in flight (whose result is then dropped).
+  SaveQueue _saves;
 };
 
 }  // namespace zad::game

@@ -1,0 +1,74 @@
+#include "game/services/save_job.h"
+
+#include <filesystem>
+
+#include "engine/files/image_io.h"
+
+namespace zad::game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool fail(SaveJobResult& result, const FileStatus& status) {
+  if (status.ok()) return false;
+  result.error = status.error;
+  result.message = status.message;
+  return true;
+}
+
+FileStatus make_folder(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (ec || !fs::is_directory(path, ec)) {
+    return FileStatus::failure(FileError::CantWrite, "cannot create the folder '" + path + "'");
+  }
+  return FileStatus::success();
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> SaveJob::thumbnail_copy(const Texture& image) {
+  if (image.width() == THUMBNAIL_WIDTH && image.height() == THUMBNAIL_HEIGHT) {
+    return std::make_shared<Texture>(image.width(), image.height(), image.pixels());
+  }
+  const Texture resized = resize_bilinear(image, THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT);
+  return std::make_shared<Texture>(resized.width(), resized.height(), resized.pixels());
+}
+
+SaveJobResult SaveJob::run() const {
+  SaveJobResult result;
+  result.slot_name = slot_name;
+  result.is_autosave = is_autosave;
+  if (slot_name.empty()) {
+    fail(result, FileStatus::failure(FileError::InvalidParameter, "the save has no slot name"));
+    return result;
+  }
+  const FileResult<std::string> folder = files.slot_folder(slot_name);
+  if (!folder) {
+    fail(result, FileStatus::failure(folder.error, folder.message));
+    return result;
+  }
+  if (fail(result, make_folder(files.root()))) return result;
+  if (fail(result, files.ensure_global_info(encryption_password))) return result;
+  if (fail(result, make_folder(*folder))) return result;
+
+  const FileStatus state_written =
+      state.is_dict() ? files.write_slot_file(slot_name, SaveFiles::STATE_FILE, state, encryption_password)
+                      : files.write_slot_file(slot_name, SaveFiles::STATE_FILE, Value(ValueDict()), encryption_password);
+  if (fail(result, state_written)) return result;
+  if (slot_info.is_dict()) {
+    result.slot_info = slot_info.deep_copy();
+    if (fail(result, files.write_slot_file(slot_name, SaveFiles::INFO_FILE, slot_info, encryption_password))) {
+      return result;
+    }
+  }
+  if (thumbnail) {
+    const std::shared_ptr<Texture> picture = thumbnail_copy(*thumbnail);
+    if (fail(result, files.write_thumbnail(slot_name, *picture))) return result;
+  }
+  fail(result, files.write_latest_slot(slot_name, encryption_password));
+  return result;
+}
+
+}  // namespace zad::game

@@ -1,0 +1,71 @@
+#include "game/services/save_queue.h"
+
+#include <algorithm>
+
+namespace zad::game {
+
+SaveQueue::SaveQueue(ResultHandler on_result) : _on_result(std::move(on_result)) {}
+
+SaveQueue::~SaveQueue() = default;
+
+std::vector<const SaveJob*> SaveQueue::waiting_jobs() const {
+  std::vector<const SaveJob*> jobs;
+  for (const auto& job : _queue) jobs.push_back(job.get());
+  return jobs;
+}
+
+void SaveQueue::enqueue(std::shared_ptr<const SaveJob> job) {
+  if (!job) return;
+  if (job->is_autosave) {
+    std::erase_if(_queue, [&](const std::shared_ptr<const SaveJob>& waiting) {
+      return waiting->is_autosave && waiting->slot_name == job->slot_name;
+    });
+  }
+  _queue.push_back(std::move(job));
+  start();
+}
+
+void SaveQueue::start() {
+  // A result handler may queue another save; the loop below (or the flush) picks it up.
+  if (_starting || _flushing) return;
+  _starting = true;
+  while (!_worker.busy() && !_flight && !_queue.empty()) {
+    auto flight = std::make_shared<Flight>();
+    flight->job = std::move(_queue.front());
+    _queue.pop_front();
+    _flight = flight;
+    const bool started = _worker.start([flight] { flight->result = flight->job->run(); },
+                                       [this, flight] { complete(flight); });
+    if (started) break;
+    // No thread: write it here and go on with the next one.
+    _flight.reset();
+    flight->result = flight->job->run();
+    if (_on_result) _on_result(flight->result);
+  }
+  _starting = false;
+}
+
+void SaveQueue::complete(const std::shared_ptr<Flight>& flight) {
+  if (_flight != flight) return;
+  _flight.reset();
+  if (_on_result) _on_result(flight->result);
+  start();
+}
+
+void SaveQueue::flush() {
+  _flushing = true;
+  if (_worker.join() && _flight) {
+    std::shared_ptr<Flight> flight = std::move(_flight);
+    _flight.reset();
+    if (_on_result) _on_result(flight->result);
+  }
+  while (!_queue.empty()) {
+    std::shared_ptr<const SaveJob> job = std::move(_queue.front());
+    _queue.pop_front();
+    const SaveJobResult result = job->run();
+    if (_on_result) _on_result(result);
+  }
+  _flushing = false;
+}
+
+}  // namespace zad::game

@@ -1,0 +1,117 @@
+#include "game/services/save_job.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/files/atomic_write.h"
+#include "engine/files/encrypted_file.h"
+#include "engine/files/value_file.h"
+#include "game/services/save_queue.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace zad::testing {
+namespace {
+
+using game::SaveJob;
+using game::SaveJobResult;
+using game::SaveQueue;
+namespace fs = std::filesystem;
+
+class SaveJobTest : public ::testing::Test {
+protected:
+  ~SaveJobTest() override { set_atomic_write_fault_hook(nullptr); }
+
+  std::shared_ptr<SaveJob> job(const std::string& slot, int day, bool autosave = false) {
+    auto j = std::make_shared<SaveJob>(files, slot);
+    j->is_autosave = autosave;
+    j->state = Value::dict({{"variables", Value::dict({{"day", day}})}});
+    j->slot_info = Value::dict({{"day", day}});
+    j->thumbnail = Texture::filled(1920, 1080, Color(1, 0, 0));
+    return j;
+  }
+  std::string latest() {
+    auto config = files.read_global_info("");
+    return config ? config->get_value(SaveFiles::MAIN_SECTION, SaveFiles::LATEST_SLOT_KEY).as_text() : "?";
+  }
+
+  TempDir data;
+  SaveFiles files{(data.path() / "narrative" / "saves").string()};
+};
+
+TEST_F(SaveJobTest, AJobWritesEveryFileAndTheLatestSlotLast) {
+  const SaveJobResult result = job("Save 1", 3)->run();
+  EXPECT_EQ(result.error, FileError::Ok);
+  EXPECT_EQ(result.slot_name, "Save 1");
+  EXPECT_EQ(result.slot_info, Value::dict({{"day", 3}}));
+  EXPECT_EQ(*files.read_slot_file("Save 1", SaveFiles::STATE_FILE, ""),
+            Value::dict({{"variables", Value::dict({{"day", 3}})}}));
+  auto picture = files.read_thumbnail("Save 1");
+  ASSERT_TRUE(picture.ok());
+  EXPECT_EQ((*picture)->width(), 480);
+  EXPECT_EQ((*picture)->height(), 270);
+  EXPECT_EQ(latest(), "Save 1");
+}
+
+TEST_F(SaveJobTest, AnEmptySlotNameIsAnInvalidParameterAndWritesNothing) {
+  const SaveJobResult result = job("", 1)->run();
+  EXPECT_EQ(result.error, FileError::InvalidParameter);
+  EXPECT_TRUE(result.slot_info.is_null());
+  EXPECT_FALSE(fs::exists(files.root()));
+}
+
+TEST_F(SaveJobTest, AFailedWriteStopsTheJobBeforeTheLatestSlotRecord) {
+  ASSERT_EQ(job("Save 1", 1)->run().error, FileError::Ok);
+  // The thumbnail of the next save does not make it to the disk.
+  set_atomic_write_fault_hook([](const std::string& temp) { return temp.find("thumbnail.png") == std::string::npos; });
+  const SaveJobResult result = job("Save 2", 2)->run();
+  EXPECT_EQ(result.error, FileError::CantWrite);
+  EXPECT_FALSE(result.message.empty());
+  // What was written before the failure stays (whole files); the record still names Save 1.
+  EXPECT_TRUE(files.read_slot_file("Save 2", SaveFiles::INFO_FILE, "").ok());
+  EXPECT_FALSE(fs::exists(fs::path(files.root()) / "Save 2" / SaveFiles::THUMBNAIL_FILE));
+  EXPECT_EQ(latest(), "Save 1");
+}
+
+TEST_F(SaveJobTest, AThumbnailCopyHasTheThumbnailSizeAndLeavesTheSourceAlone) {
+  auto source = Texture::filled(100, 300, Color(0, 1, 0));
+  auto copy = SaveJob::thumbnail_copy(*source);
+  EXPECT_EQ(copy->width(), 480);
+  EXPECT_EQ(copy->height(), 270);
+  EXPECT_EQ(source->width(), 100);
+  EXPECT_NE(copy.get(), source.get());
+  auto same = Texture::filled(480, 270, Color(0, 0, 1));
+  EXPECT_NE(SaveJob::thumbnail_copy(*same).get(), same.get());
+}
+
+TEST_F(SaveJobTest, ADestroyedQueueWaitsForTheJobInFlightAndDropsItsResult) {
+  std::vector<std::string> handled;
+  {
+    SaveQueue queue([&](const SaveJobResult& r) { handled.push_back(r.slot_name); });
+    queue.enqueue(job("Save 1", 1));
+    queue.enqueue(job("Save 2", 2));
+    ASSERT_NE(queue.running_job(), nullptr);
+  }
+  EXPECT_TRUE(handled.empty());
+  EXPECT_TRUE(files.slot_exists("Save 1"));  // written whole before the queue went
+  EXPECT_FALSE(files.slot_exists("Save 2"));
+}
+
+TEST_F(SaveJobTest, AFlushWritesTheRunningJobAndThenTheQueueInOrder) {
+  std::vector<std::string> handled;
+  SaveQueue queue([&](const SaveJobResult& r) { handled.push_back(r.slot_name); });
+  queue.enqueue(job("Default", 1, true));
+  queue.enqueue(job("Default", 2, true));
+  queue.enqueue(job("Save 1", 3));
+  queue.enqueue(job("Default", 4, true));  // drops the waiting autosave of day 2
+  ASSERT_EQ(queue.waiting_count(), 2u);
+  queue.flush();
+  EXPECT_EQ(handled, (std::vector<std::string>{"Default", "Save 1", "Default"}));
+  EXPECT_EQ(queue.running_job(), nullptr);
+  EXPECT_EQ(queue.waiting_count(), 0u);
+  EXPECT_EQ(files.read_slot_file("Default", SaveFiles::INFO_FILE, "")->as_dict().get("day"), Value(4));
+}
+
+}  // namespace
+}  // namespace zad::testing

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "game/services/file_saves_fixture.h"
+#include "game/services/seen_text.h"
+
+namespace zad::testing {
+namespace {
+
+using game::SeenText;
+
+class SeenTextTest : public FileSavesTest {
+protected:
+  SeenTextTest() {
+    auto t = Timeline::from_file("story_a", "story/story_a.timeline", "story_a.timeline",
+                                 [] { return std::optional<std::string>("one\ntwo\nthree\nfour\n"); });
+    runner->timelines().add(t);
+  }
+  const ValueDict& record() { return file().seen_text().record(); }
+  Value stored_record() { return store().global_info(SeenText::GLOBAL_KEY); }
+  static std::string key(int index) { return "story/story_a.timeline" + std::to_string(index); }
+};
+
+TEST_F(SeenTextTest, FinishedLinesJoinTheRecordAndAnUnfinishedOneDoesNot) {
+  ASSERT_TRUE(runner->start("story_a"));
+  EXPECT_TRUE(record().empty());  // on screen, not finished
+  ASSERT_TRUE(runner->advance());
+  ASSERT_TRUE(runner->advance());
+  EXPECT_EQ(record().keys(), (std::vector<std::string>{key(0), key(1)}));
+  EXPECT_EQ(stored_record(), Value(record()));
+  // The third line is on screen when the program ends: it stays unread.
+  EXPECT_FALSE(file().seen_text().has(key(2)));
+}
+
+TEST_F(SeenTextTest, SkipSeenFollowsTheRecordInAFreshSlot) {
+  store().set_global_info(SeenText::SKIP_SEEN_SETTING, Value(true));
+  // Slot A: the first two lines are read.
+  ASSERT_TRUE(runner->start("story_a"));
+  EXPECT_FALSE(runner->auto_skip_enabled());
+  ASSERT_TRUE(runner->advance());
+  ASSERT_TRUE(runner->advance());
+
+  // A new game in slot B: its own history is empty, the record is not.
+  file().reset_visited_history_for_slot("Save B");
+  EXPECT_TRUE(runner->seen_history().visited().empty());
+  ASSERT_TRUE(runner->start("story_a"));
+  EXPECT_TRUE(runner->auto_skip_enabled());
+  ASSERT_TRUE(runner->advance());
+  EXPECT_TRUE(runner->auto_skip_enabled());
+  ASSERT_TRUE(runner->advance());  // the first unread line
+  EXPECT_FALSE(runner->auto_skip_enabled());
+
+  // With the setting off the game leaves auto-skip alone, on or off.
+  runner->set_auto_skip_enabled(true);
+  store().set_global_info(SeenText::SKIP_SEEN_SETTING, Value(false));
+  ASSERT_TRUE(runner->advance());
+  EXPECT_TRUE(runner->auto_skip_enabled());
+}
+
+TEST_F(SeenTextTest, TheMergeAtStartCopiesEverySlotsKeysAndIgnoresWhatIsNotAHistory) {
+  for (const char* slot : {"Save 1", "Save 2", "Broken"}) dir().write_slot_file(slot, SaveFiles::STATE_FILE, Value(ValueDict()), "");
+  store().set_global_info(SeenText::GLOBAL_KEY, Value::dict({{"k0", true}}));
+  store().set_global_info("visited_event_history_content_Save 1", Value::dict({{"k0", false}, {"k1", 7}}));
+  store().set_global_info("visited_event_history_content_Save 2", Value::dict({{"k2", true}}));
+  store().set_global_info("visited_event_history_content_Broken", Value::list({"k3"}));
+  store().set_global_info("visited_event_history_content_Gone", Value::dict({{"k4", true}}));
+
+  SeenText merged;
+  merged.load_and_merge(*runner);
+  // Existing keys keep their value; merged keys keep the slot's; only slots that exist count.
+  EXPECT_EQ(Value(merged.record()), Value::dict({{"k0", true}, {"k1", 7}, {"k2", true}}));
+  EXPECT_EQ(stored_record(), Value(merged.record()));
+
+  // Nothing new: nothing is written.
+  store().set_global_info(SeenText::GLOBAL_KEY, Value::dict({{"k0", true}, {"k1", 7}, {"k2", true}, {"extra", 1}}));
+  SeenText again;
+  again.load_and_merge(*runner);
+  EXPECT_EQ(again.record().size(), 4u);
+  EXPECT_EQ(stored_record().as_dict().size(), 4u);
+}
+
+TEST_F(SeenTextTest, LinesWhoseEventsMovedCountAsUnread) {
+  ASSERT_TRUE(runner->start("story_a"));
+  ASSERT_TRUE(runner->advance());
+  // The writer put a line in front: the same text is now event 1, which nobody has finished.
+  auto edited = Timeline::from_file("story_a", "story/story_a.timeline", "story_a.timeline",
+                                    [] { return std::optional<std::string>("zero\none\ntwo\n"); });
+  runner->timelines().add(edited);
+  store().set_global_info(SeenText::SKIP_SEEN_SETTING, Value(true));
+  ASSERT_TRUE(runner->start("story_a"));
+  EXPECT_TRUE(runner->auto_skip_enabled());  // event 0 was finished before
+  ASSERT_TRUE(runner->advance());
+  EXPECT_FALSE(runner->auto_skip_enabled());
+}
+
+}  // namespace
+}  // namespace zad::testing
