@@ -21,6 +21,12 @@ DialogueRunner* story_runner() {
   return services ? services->dialogue_runner.get() : nullptr;
 }
 
+// The track the story asks for; none when the variable is missing or not a text.
+std::string story_track(const DialogueRunner& runner) {
+  const Value track = runner.get_variable(CURRENT_MUSIC);
+  return track.is_text() ? track.as_text() : std::string();
+}
+
 }  // namespace
 
 void Music::bind(ClassBuilder<Music>& b) {
@@ -58,7 +64,7 @@ Task Music::start_when_runner_ready() {
     runner = story_runner();
   }
   if (!runner) co_return;
-  play_music(runner->get_variable(CURRENT_MUSIC).as_text());
+  play_music(story_track(*runner));
   apply_mute(runner->get_variable(CURRENT_MUSIC_MUTE).as_bool(), 0.0);
 }
 
@@ -157,7 +163,7 @@ void Music::on_room_loaded() {
   DialogueRunner* runner = story_runner();
   if (!runner) return;
   apply_mute(runner->get_variable(CURRENT_MUSIC_MUTE).as_bool(), 0.0);
-  play_music(runner->get_variable(CURRENT_MUSIC).as_text());
+  play_music(story_track(*runner));
 }
 
 }  // namespace zad::game
