@@ -80,7 +80,9 @@ std::string Analytics::capture_url() const { return _host.empty() ? std::string(
 
 size_t Analytics::requests_in_flight() const { return _http ? _http->in_flight() : 0; }
 
-void Analytics::send_achievement_event(const std::string& achievement_key) { send_event("ACHIEVEMENT", achievement_key); }
+void Analytics::send_achievement_event(const std::string& achievement_key) {
+  send_event("ACHIEVEMENT", achievement_key);
+}
 void Analytics::send_choice_event(const std::string& choice_made) { send_event("CHOICE", choice_made); }
 void Analytics::send_temperature() {
   send_event("CHOICE", "zad_temperature_" + story_text("ZADRoute.RoomDesign.temperature"));

@@ -179,9 +179,7 @@ std::string CustomNarrativeEvents::ending_id(const std::string& ending) {
   for (char& c : id) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  if (id.size() >= ENDING_SUFFIX.size() && id.compare(id.size() - ENDING_SUFFIX.size(), ENDING_SUFFIX.size(), ENDING_SUFFIX) == 0) {
-    id.erase(id.size() - ENDING_SUFFIX.size());
-  }
+  if (std::string_view(id).ends_with(ENDING_SUFFIX)) id.erase(id.size() - ENDING_SUFFIX.size());
   return id;
 }
 

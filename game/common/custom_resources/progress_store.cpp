@@ -72,7 +72,8 @@ void ProgressStore::start(Node* host) {
   }
   SceneTree* tree = host ? host->get_tree() : nullptr;
   if (tree) {
-    _frame_connection = tree->process_frame.connect(host, [this, tree] { count_play_time(tree->delta(), tree->is_paused()); });
+    _frame_connection =
+        tree->process_frame.connect(host, [this, tree] { count_play_time(tree->delta(), tree->is_paused()); });
   }
 }
 

@@ -135,7 +135,8 @@ TEST_F(CustomNarrativeEventsTest, EachSignalCommandRaisesExactlyItsSignalWithIts
       {"explore_zad_change_animation_speed", {Value(2)}, {"explore_zad.change_animation_speed", {Value(2.0)}}},
       {"explore_zad_start_staring_contest", {}, {"explore_zad.start_staring_contest", {}}},
       {"explore_zad_end_staring_contest", {}, {"explore_zad.end_staring_contest", {}}},
-      {"zad_in_room_change_animation", {Value("peek")}, {"zad_in_rooms.zad_in_room_change_animation", {Value("peek"), Value(false)}}},
+      {"zad_in_room_change_animation", {Value("peek")},
+       {"zad_in_rooms.zad_in_room_change_animation", {Value("peek"), Value(false)}}},
       {"zad_in_room_change_animation", {Value("peek"), Value(true)},
        {"zad_in_rooms.zad_in_room_change_animation", {Value("peek"), Value(true)}}},
       {"unpack_room", {}, {"room.unpack", {}}},
@@ -151,7 +152,8 @@ TEST_F(CustomNarrativeEventsTest, EachSignalCommandRaisesExactlyItsSignalWithIts
       {"_clear_blinking_timelines", {}, {"setup.clear_blinking_timelines", {}}},
       {"activate_night6_skip", {}, {"setup.activate_night6_skip", {}}},
       {"deactivate_night6_skip", {}, {"setup.deactivate_night6_skip", {}}},
-      {"change_room", {Value("apartment/kitchen/kitchen")}, {"Events.room.change_room", {Value("apartment/kitchen/kitchen")}}},
+      {"change_room", {Value("apartment/kitchen/kitchen")},
+       {"Events.room.change_room", {Value("apartment/kitchen/kitchen")}}},
       {"change_room_and_stop_timeline", {Value("apartment/wc/wc")},
        {"Events.room.change_room_and_stop_timeline", {Value("apartment/wc/wc")}}},
       {"change_room_temperature", {Value("cold")}, {"Events.room.change_room_temperature", {Value("cold")}}},
@@ -191,7 +193,8 @@ TEST_F(CustomNarrativeEventsTest, ArgumentsThatDoNotFitAreRefusedAndRaiseNothing
 TEST_F(CustomNarrativeEventsTest, SomeBusCommandsPrintTheirLineBeforeRaising) {
   testing::LogCapture log;
   std::vector<size_t> lines_at_raise;
-  events().room.change_room_temperature.connect([&](const std::string&) { lines_at_raise.push_back(log.lines.size()); });
+  events().room.change_room_temperature.connect(
+      [&](const std::string&) { lines_at_raise.push_back(log.lines.size()); });
   events().specific.activate_night4_skippable.connect([&] { lines_at_raise.push_back(log.lines.size()); });
   events().specific.deactivate_night4_skippable.connect([&] { lines_at_raise.push_back(log.lines.size()); });
   command("change_room_temperature", {Value("warm")});
@@ -264,7 +267,8 @@ TEST_F(CustomNarrativeEventsTest, GameEndingMarksTheDemoFinishedAndChoosesTheScr
   command("meta_progress_finish_zad_end", {Value("bad")});
   raised.clear();
   command("game_ending");
-  EXPECT_EQ(raised, (std::vector<Raised>{{"Events.game.change_scenes", {Value("ui/ending_unlocked/ending_unlocked")}}}));
+  EXPECT_EQ(raised,
+            (std::vector<Raised>{{"Events.game.change_scenes", {Value("ui/ending_unlocked/ending_unlocked")}}}));
   EXPECT_TRUE(meta.demo_finished);
   EXPECT_EQ(meta_progress_on_disk().as_dict().get("demo_finished"), Value(true));
 

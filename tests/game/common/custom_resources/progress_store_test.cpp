@@ -28,6 +28,9 @@ protected:
     EXPECT_TRUE(value) << value.message;
     return value ? *value : Value();
   }
+  Unlocks unlocks_on_disk() const {
+    return Unlocks(stored(meta_file()).as_dict().get("unlocks").as_dict().get("data"));
+  }
   std::vector<std::string> warnings() const {
     std::vector<std::string> out;
     for (const std::string& line : log.lines) {
@@ -75,12 +78,14 @@ TEST_F(ProgressStoreTest, UnreadableRecordsWarnAreKeptAsideAndTheGameGoesOnWithD
     const char* content;
     const char* warning;
   };
+  const char* meta_warning = "Failed to load meta progress from '%s'. Recreating it with defaults.";
+  const char* context_warning = "Failed to load game context from '%s'. Recreating it with defaults.";
   const Case cases[] = {
-      {"meta_progress", "{\"demo_finished\": tr", "Failed to load meta progress from '%s'. Recreating it with defaults."},
-      {"meta_progress", "[1, 2]\n", "Failed to load meta progress from '%s'. Recreating it with defaults."},
-      {"meta_progress", "{\"game_started\": 1}\n", "Failed to load meta progress from '%s'. Recreating it with defaults."},
-      {"game_context", "\x01\x02 not a value", "Failed to load game context from '%s'. Recreating it with defaults."},
-      {"game_context", "{\"send_data\": \"yes\"}\n", "Failed to load game context from '%s'. Recreating it with defaults."},
+      {"meta_progress", "{\"demo_finished\": tr", meta_warning},
+      {"meta_progress", "[1, 2]\n", meta_warning},
+      {"meta_progress", "{\"game_started\": 1}\n", meta_warning},
+      {"game_context", "\x01\x02 not a value", context_warning},
+      {"game_context", "{\"send_data\": \"yes\"}\n", context_warning},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
@@ -147,7 +152,7 @@ TEST_F(ProgressStoreTest, UnlockingWritesOnlyWhenTheStateChanges) {
   ProgressStore store;
   store.start();
   EXPECT_TRUE(store.set_unlockable_unlocked("scenes/uid://kitchen"));
-  EXPECT_TRUE(Unlocks(stored(meta_file()).as_dict().get("unlocks").as_dict().get("data")).is_unlocked("scenes/uid://kitchen"));
+  EXPECT_TRUE(unlocks_on_disk().is_unlocked("scenes/uid://kitchen"));
 
   fs::remove(meta_file());
   EXPECT_FALSE(store.set_unlockable_unlocked("scenes/uid://kitchen"));
@@ -159,7 +164,7 @@ TEST_F(ProgressStoreTest, UnlockingWritesOnlyWhenTheStateChanges) {
 
   // The next write carries everything in memory.
   EXPECT_TRUE(store.set_unlockable_unlocked("music/title", true));
-  Unlocks written(stored(meta_file()).as_dict().get("unlocks").as_dict().get("data"));
+  const Unlocks written = unlocks_on_disk();
   EXPECT_EQ(written.get_value("unlocks/zad/secret_ending"), Value(false));
   EXPECT_TRUE(written.is_unlocked("music/title"));
   EXPECT_TRUE(written.is_unlocked("scenes/uid://kitchen"));
