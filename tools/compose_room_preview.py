@@ -44,16 +44,17 @@ def render(svg, png):
 def sprites_of(layout, states, with_boxes):
     """Yields (name, svg file, x, y, w, h) in drawing order."""
     items = []
+    # Doors sit in the walls, so they go first; objects may stand in front of them.
+    for door in layout.get("doors", []):
+        if door.get("image"):
+            items.append((door["id"], door["image"], door["x"], door["y"], door["width"], door["height"],
+                          door.get("z", 0)))
     for obj in layout.get("objects", []):
         image = obj.get("image")
         if "images" in obj and obj["id"] in states:
             image = obj["images"][states[obj["id"]]]
         if image:
             items.append((obj["id"], image, obj["x"], obj["y"], obj["width"], obj["height"], obj.get("z", 0)))
-    for door in layout.get("doors", []):
-        if door.get("image"):
-            items.append((door["id"], door["image"], door["x"], door["y"], door["width"], door["height"],
-                          door.get("z", 0)))
     boxes = layout.get("boxes")
     if with_boxes and boxes:
         items.append(("boxes", boxes["image"], boxes["x"], boxes["y"], boxes["width"], boxes["height"],
