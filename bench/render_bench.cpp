@@ -180,13 +180,14 @@ void BM_CaptureFull(benchmark::State& state) {
 }
 BENCHMARK(BM_CaptureFull)->Unit(benchmark::kMillisecond);
 
-// Showing the frame in a window: upload to the window's texture, scale, present (no vsync).
+// Showing the frame in a window of the given width (16:9): upload to the window's texture, scale,
+// present (no vsync).
 void BM_WindowPresent(benchmark::State& state) {
   Display display;
   DisplayOptions options;
   options.vsync = false;
-  options.width = 1920;
-  options.height = 1080;
+  options.width = static_cast<int>(state.range(0));
+  options.height = options.width * 9 / 16;
   if (!display.open(options) || display.is_headless()) {
     state.SkipWithError("no display (run under xvfb-run)");
     return;
@@ -203,7 +204,7 @@ void BM_WindowPresent(benchmark::State& state) {
   }
   state.counters["upload_ms"] = upload / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_WindowPresent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowPresent)->Arg(1920)->Arg(1280)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -58,6 +58,9 @@ public:
 
   // Local rectangle the item covers, for picking and the automation driver (empty if none).
   virtual Rect2 get_rect() const { return {}; }
+  // Whether descendants are cut to this item's rectangle when drawn (the screen bounding box of
+  // get_rect; a control answers its clip_contents).
+  virtual bool is_clipping_children() const { return false; }
 
   void set_modulate(const Color& c) { modulate = c; }
   Color get_modulate() const { return modulate; }

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/canvas_item.h"
 #include "engine/render/viewport.h"
@@ -10,7 +11,20 @@
 namespace zad {
 namespace {
 constexpr int Z_LIMIT = 4096;
+// No clipping: far larger than any viewport, small enough not to overflow when intersected.
+constexpr PixelRect UNCLIPPED{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
+
+PixelRect screen_box(const Transform2D& t, const Rect2& r) {
+  const Vector2 corners[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}), t.xform(r.end()),
+                              t.xform({r.position.x, r.end().y})};
+  double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+  for (const Vector2& c : corners) {
+    x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+  }
+  const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+  return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
 }
+}  // namespace
 
 size_t DrawList::item_count() const {
   size_t n = 0;
@@ -23,7 +37,7 @@ void DrawList::build(Node* root, const Viewport& viewport) {
   _bases.clear();
   _passes.push_back(DrawPass{nullptr, 0, viewport.canvas_modulate, {}, {}});
   _bases.push_back(viewport.canvas_transform());
-  if (root) visit(root, {0, viewport.canvas_transform(), {1, 1, 1, 1}, 0});
+  if (root) visit(root, {0, viewport.canvas_transform(), {1, 1, 1, 1}, 0, UNCLIPPED});
 
   // Items keep tree order inside a z index; passes keep tree order inside a layer index, and
   // the world sits before the layers of index 0 and above.
@@ -41,7 +55,7 @@ void DrawList::visit(Node* node, Walk walk) {
   if (auto* layer = dynamic_cast<CanvasLayer*>(node)) {
     _passes.push_back(DrawPass{layer, layer->layer, layer->canvas_modulate, {}, {}});
     _bases.push_back(layer->get_transform());
-    walk = {_passes.size() - 1, layer->get_transform(), {1, 1, 1, 1}, 0};
+    walk = {_passes.size() - 1, layer->get_transform(), {1, 1, 1, 1}, 0, UNCLIPPED};
   } else if (auto* item = dynamic_cast<CanvasItem*>(node)) {
     const Transform2D t = walk.transform * item->get_transform();
     const Color chain = walk.modulate * item->modulate;
@@ -50,12 +64,13 @@ void DrawList::visit(Node* node, Walk walk) {
     if (auto* light = dynamic_cast<PointLight2D*>(item)) {
       if (light->enabled) _passes[walk.pass].lights.push_back({light, t, drawn});
     } else if (drawn.a > 0.0) {
-      _passes[walk.pass].items.push_back({item, t, drawn, z});
+      _passes[walk.pass].items.push_back({item, t, drawn, z, walk.clip});
     }
-    walk = {walk.pass, t, chain, z};
+    const PixelRect clip = item->is_clipping_children() ? walk.clip.intersect(screen_box(t, item->get_rect())) : walk.clip;
+    walk = {walk.pass, t, chain, z, clip};
   } else {
     // A plain node breaks the chains: below it, items start again from their canvas's origin.
-    walk = {walk.pass, _bases[walk.pass], {1, 1, 1, 1}, 0};
+    walk = {walk.pass, _bases[walk.pass], {1, 1, 1, 1}, 0, walk.clip};
   }
   for (const auto& child : node->children()) visit(child.get(), walk);
 }

@@ -4,12 +4,14 @@
 // passes run in layer order (negative layers, then the world, then the others; equal layers in
 // tree order). Within a pass items run by effective z index, then tree order (parents before
 // children). Only items visible in the tree are listed; the lights of a pass are listed apart,
-// since they apply after the pass's items. Rebuilt every frame; holds raw pointers valid only
-// until the tree changes.
+// since they apply after the pass's items. An item that clips its children (is_clipping_children)
+// limits what its descendants may draw to its rectangle on screen. Rebuilt every frame; holds raw
+// pointers valid only until the tree changes.
 
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/pixels/pixel_view.h"
 
 namespace zad {
 
@@ -24,6 +26,7 @@ struct DrawCommand {
   Transform2D transform;  // item space -> viewport pixels
   Color modulate;         // modulation as drawn (the item's chain; canvas tint not included)
   int z = 0;
+  PixelRect clip;         // viewport pixels the item may draw into (its clipping ancestors)
 };
 
 struct LightCommand {
@@ -52,6 +55,7 @@ private:
     Transform2D transform;  // the parent item's, in viewport pixels
     Color modulate;
     int z;
+    PixelRect clip;
   };
   void visit(Node* node, Walk walk);
 

@@ -57,6 +57,7 @@ PixelRect screen_bounds(const Transform2D& t, const Rect2& r) {
 bool covers_viewport(const DrawCommand& cmd, TextureCache& cache, int width, int height) {
   const CanvasItem& item = *cmd.item;
   if (cmd.modulate.a8() != 255 || item.effective_material()) return false;
+  if (cmd.clip.x > 0 || cmd.clip.y > 0 || cmd.clip.x + cmd.clip.w < width || cmd.clip.y + cmd.clip.h < height) return false;
   const Transform2D& t = cmd.transform;
   if (std::abs(t.x_axis.y) > 1e-9 || std::abs(t.y_axis.x) > 1e-9) return false;
   const PixelRect r = screen_bounds(t, item.get_rect());
@@ -167,7 +168,7 @@ void Renderer::render(Node* root, const Viewport& viewport, double time) {
         }
       }
       if (!effect || effect->draws_item()) {
-        im.canvas->begin_item(cmd.transform, cmd.modulate);
+        im.canvas->begin_item(cmd.transform, cmd.modulate, cmd.clip);
         if (shader && effect_key(shader->shader()) == OUTLINE) {
           im.canvas->set_outline(shader->param_real("outline_thickness", 0.0),
                                  shader->param_color("outline_color", {1, 1, 1, 1}));
@@ -181,7 +182,7 @@ void Renderer::render(Node* root, const Viewport& viewport, double time) {
         EffectContext ctx;
         ctx.target = view;
         ctx.full_area = screen_bounds(cmd.transform, item.get_rect());
-        ctx.area = ctx.full_area.intersect(view.bounds());
+        ctx.area = ctx.full_area.intersect(view.bounds()).intersect(cmd.clip);
         ctx.material = shader;
         ctx.alpha = cmd.modulate.a;
         ctx.time = time;

@@ -20,9 +20,10 @@ px::Rgba8 rgba8(const Color& c) { return {c.r8(), c.g8(), c.b8(), c.a8()}; }
 int round_px(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 }  // namespace
 
-void SoftwareCanvas::begin_item(const Transform2D& transform, const Color& modulate) {
+void SoftwareCanvas::begin_item(const Transform2D& transform, const Color& modulate, const PixelRect& clip) {
   _transform = transform;
   _modulate = modulate;
+  _clip = clip.intersect(_target.bounds());
   _outline = 0.0;
 }
 
@@ -88,7 +89,7 @@ void SoftwareCanvas::blit(const Image& image, const PixelRect& src, Rect2 dst, c
 
 void SoftwareCanvas::blit_straight(const Image& image, const PixelRect& src, int x0, int y0, px::Rgba8 mod,
                                    bool flip_h, bool flip_v) {
-  const PixelRect on_screen = PixelRect{x0, y0, src.w, src.h}.intersect(_target.bounds());
+  const PixelRect on_screen = PixelRect{x0, y0, src.w, src.h}.intersect(_clip);
   if (on_screen.empty()) return;
   const bool copy = image.opaque && mod.is_white();
   const int n = on_screen.w;
@@ -127,7 +128,7 @@ void SoftwareCanvas::blit_resampled(const Image& image, const PixelRect& src, co
   const PixelRect box = PixelRect{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
                                   static_cast<int>(std::ceil(x1)) - static_cast<int>(std::floor(x0)),
                                   static_cast<int>(std::ceil(y1)) - static_cast<int>(std::floor(y0))}
-                            .intersect(_target.bounds());
+                            .intersect(_clip);
   if (box.empty()) return;
   const Transform2D to_src = to_screen.affine_inverse();
   // Fixed point 16.16 texel coordinates, sampled at pixel centres; texels outside the region
@@ -204,7 +205,7 @@ void SoftwareCanvas::draw_rect(const Rect2& rect, const Color& color, bool fille
   const Vector2 p0 = _transform.xform(rect.position), p1 = _transform.xform(rect.end());
   const int x0 = round_px(std::min(p0.x, p1.x)), x1 = round_px(std::max(p0.x, p1.x));
   const int y0 = round_px(std::min(p0.y, p1.y)), y1 = round_px(std::max(p0.y, p1.y));
-  const PixelRect r = PixelRect{x0, y0, x1 - x0, y1 - y0}.intersect(_target.bounds());
+  const PixelRect r = PixelRect{x0, y0, x1 - x0, y1 - y0}.intersect(_clip);
   const px::Rgba8 c8 = rgba8(c);
   for (int y = r.y; y < r.y + r.h; ++y) px::blend_fill_row(_target.row(y) + r.x, r.w, c8);
 }
@@ -250,6 +251,9 @@ void SoftwareCanvas::fill_triangles(const std::vector<Vector2>& points, const st
     const Vector2 s = _transform.xform(p);
     vertices.push_back({{static_cast<float>(s.x), static_cast<float>(s.y)}, sc, {0, 0}});
   }
+  if (_clip.empty()) return;
+  const SDL_Rect clip{_clip.x, _clip.y, _clip.w, _clip.h};
+  SDL_RenderSetClipRect(_geometry, &clip);
   SDL_SetRenderDrawBlendMode(_geometry, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(_geometry, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));

@@ -24,7 +24,8 @@ public:
   SoftwareCanvas(PixelView target, SDL_Renderer* geometry, TextureCache& cache)
       : _target(target), _geometry(geometry), _cache(cache) {}
 
-  void begin_item(const Transform2D& transform, const Color& modulate);
+  // clip: the viewport pixels the item may change (what its clipping ancestors leave).
+  void begin_item(const Transform2D& transform, const Color& modulate, const PixelRect& clip);
   // Thickness in texture pixels; 0 turns the outline off.
   void set_outline(double thickness, const Color& color);
 
@@ -55,6 +56,7 @@ private:
   TextureCache& _cache;
   Transform2D _transform;
   Color _modulate{1, 1, 1, 1};
+  PixelRect _clip;
   double _outline = 0.0;
   Color _outline_color{1, 1, 1, 1};
   std::vector<uint32_t> _row;  // a mirrored source row

@@ -108,6 +108,38 @@ TEST_F(RendererTest, ItemsCanAddToTheirDrawingThroughTheDrawSignal) {
   EXPECT_TRUE(near_color(px(200, 306), BLACK));
 }
 
+// A frame that cuts what its children draw to its own rectangle, as a scrolling panel does.
+class ClipFrame : public Node2D {
+public:
+  Rect2 rect;
+  Rect2 get_rect() const override { return rect; }
+  bool is_clipping_children() const override { return true; }
+};
+
+TEST_F(RendererTest, ClippingItemsCutTheirDescendantsToTheirRectangle) {
+  background(BLACK);
+  auto* frame = add<ClipFrame>("frame");
+  frame->position = {100, 100};
+  frame->rect = {0, 0, 200, 100};
+  auto* inner = frame->make_child<ClipFrame>("inner");
+  inner->rect = {150, 0, 200, 50};  // only 150..200 of it is inside the outer frame
+  sprite(frame, "wide", {100, 50}, {400, 40}, RED);
+  sprite(inner, "deep", {200, 25}, {400, 20}, GREEN);
+  auto* line = frame->make_child<Line2D>("line");
+  line->points = {{-50, 90}, {400, 90}};
+  line->width = 4;
+  line->default_color = BLUE;
+  render();
+  EXPECT_TRUE(near_color(px(105, 150), RED));
+  EXPECT_TRUE(near_color(px(295, 150), RED));
+  EXPECT_TRUE(near_color(px(305, 150), BLACK));  // past the frame's right edge
+  EXPECT_TRUE(near_color(px(80, 150), BLACK));   // left of it
+  EXPECT_TRUE(near_color(px(260, 125), GREEN));  // inside both
+  EXPECT_TRUE(near_color(px(240, 125), BLACK));  // left of the inner frame: cut
+  EXPECT_TRUE(near_color(px(150, 190), BLUE));   // lines are cut as well
+  EXPECT_TRUE(near_color(px(90, 190), BLACK));
+}
+
 // A 40 x 40 image: a red 20 x 20 square in the middle, transparent around it.
 std::shared_ptr<Texture> square_in_margin() {
   std::vector<uint32_t> px(40 * 40, 0);
