@@ -1,8 +1,6 @@
 # zad-args: --demo
 # The engine demo, end to end: controls and areas clicked by their node names, checked through
 # the log and through the pixels of two screenshots (see CMakeLists.txt beside this file).
-# The game may show its own first screen: the script puts the demo in its place.
-scene demo/demo.json
 expect-log ^demo: ready$ 1
 expect-visible Lamp Button
 expect-hidden No Such Node
