@@ -50,8 +50,16 @@ void SoftwareCanvas::draw_texture(const Texture& texture, const Rect2& dst, cons
            {dst.position - grow, dst.size + grow * 2}, oc, flip_h, flip_v);
     }
   }
-  blit({texture.pixels().data(), texture.width(), texture.height(), _cache.is_opaque(texture)}, src, dst, c, flip_h,
-       flip_v);
+  Image image{texture.pixels().data(), texture.width(), texture.height(), _cache.is_opaque(texture)};
+  if (!image.opaque && !draws_straight(src, dst)) image.premultiplied = _cache.premultiplied(texture).data();
+  blit(image, src, dst, c, flip_h, flip_v);
+}
+
+bool SoftwareCanvas::draws_straight(const PixelRect& src, const Rect2& dst) const {
+  const Transform2D& m = _transform;
+  if (!axis_aligned(m) || m.x_axis.x <= 0 || m.y_axis.y <= 0 || dst.size.x <= 0 || dst.size.y <= 0) return false;
+  const Vector2 p0 = m.xform(dst.position), p1 = m.xform(dst.end());
+  return std::abs((p1.x - p0.x) - src.w) < 1e-3 && std::abs((p1.y - p0.y) - src.h) < 1e-3;
 }
 
 void SoftwareCanvas::blit(const Image& image, const PixelRect& src, Rect2 dst, const Color& color, bool flip_h,
@@ -70,12 +78,10 @@ void SoftwareCanvas::blit(const Image& image, const PixelRect& src, Rect2 dst, c
   if (dst.size.x <= 0 || dst.size.y <= 0) return;
   const px::Rgba8 mod = rgba8(color);
   const Transform2D& m = _transform;
-  if (axis_aligned(m) && m.x_axis.x > 0 && m.y_axis.y > 0) {
-    const Vector2 p0 = m.xform(dst.position), p1 = m.xform(dst.end());
-    if (std::abs((p1.x - p0.x) - src.w) < 1e-3 && std::abs((p1.y - p0.y) - src.h) < 1e-3) {
-      blit_straight(image, src, round_px(p0.x), round_px(p0.y), mod, flip_h, flip_v);
-      return;
-    }
+  if (draws_straight(src, dst)) {
+    const Vector2 p0 = m.xform(dst.position);
+    blit_straight(image, src, round_px(p0.x), round_px(p0.y), mod, flip_h, flip_v);
+    return;
   }
   // Texel space of the region -> item space (mirrors included) -> viewport pixels.
   const double kx = dst.size.x / src.w, ky = dst.size.y / src.h;
@@ -139,13 +145,33 @@ void SoftwareCanvas::blit_resampled(const Image& image, const PixelRect& src, co
   const bool plain = mod.is_white();
   const uint32_t* pixels = image.pixels;
   const std::ptrdiff_t stride = image.width;
-  const bool opaque = image.opaque;
+  // Premultiplied texels blend without darkening their clear neighbours.
+  const bool premultiplied = image.opaque || image.premultiplied;
+  if (image.premultiplied) pixels = image.premultiplied;
   for (int y = box.y; y < box.y + box.h; ++y) {
     const Vector2 start = to_src.xform({box.x + 0.5, y + 0.5});
+    // Only the run of the row whose pixel centres fall inside the region (a little wider, to be
+    // safe: the test below decides each pixel).
+    double lo = 0, hi = box.w - 1;
+    auto keep_inside = [&](double at, double step, double low, double high) {
+      if (std::abs(step) < 1e-12) {
+        if (at < low || at >= high) hi = -1;
+        return;
+      }
+      double a = (low - at) / step, b = (high - at) / step;
+      if (step < 0) std::swap(a, b);
+      lo = std::max(lo, std::floor(a) - 1);
+      hi = std::min(hi, std::ceil(b) + 1);
+    };
+    keep_inside(start.x, to_src.x_axis.x, sx0, sx1);
+    keep_inside(start.y, to_src.x_axis.y, sy0, sy1);
+    if (hi < lo) continue;
+    const int first = box.x + static_cast<int>(lo), last = box.x + static_cast<int>(hi);
     // Coordinates of the pixel centre in texels; sampling is half a texel behind.
-    int64_t u = std::llround(start.x * ONE), v = std::llround(start.y * ONE);
+    const Vector2 at = start + to_src.x_axis * lo;
+    int64_t u = std::llround(at.x * ONE), v = std::llround(at.y * ONE);
     uint32_t* drow = _target.row(y);
-    for (int x = box.x; x < box.x + box.w; ++x, u += du_x, v += dv_x) {
+    for (int x = first; x <= last; ++x, u += du_x, v += dv_x) {
       // Drawn where the pixel centre falls inside the region; texels clamp at its edges.
       if (u < sx0 * ONE || v < sy0 * ONE || u >= sx1 * ONE || v >= sy1 * ONE) continue;
       const int64_t su = u - ONE / 2, sv = v - ONE / 2;
@@ -159,8 +185,7 @@ void SoftwareCanvas::blit_resampled(const Image& image, const PixelRect& src, co
       const uint32_t* r0 = pixels + iv * stride;
       const uint32_t* r1 = pixels + iv1 * stride;
       uint32_t t00 = r0[iu], t01 = r0[iu1], t10 = r1[iu], t11 = r1[iu1];
-      if (!opaque) {
-        // Blend in premultiplied form, so that clear texels do not darken their neighbours.
+      if (!premultiplied) {
         t00 = px::premultiply(t00), t01 = px::premultiply(t01), t10 = px::premultiply(t10), t11 = px::premultiply(t11);
       }
       const uint32_t s = px::lerp(px::lerp(t00, t01, fu), px::lerp(t10, t11, fu), fv);

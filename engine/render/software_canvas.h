@@ -41,11 +41,15 @@ public:
     int width;
     int height;
     bool opaque;
+    // The same pixels premultiplied by alpha, when at hand (scaled and rotated draws use them).
+    const uint32_t* premultiplied = nullptr;
   };
   // An image region into an item-space rectangle through the current transform.
   void blit(const Image& image, const PixelRect& src, Rect2 dst, const Color& color, bool flip_h, bool flip_v);
 
 private:
+  // Whether the region lands 1:1 and upright on screen (the fast copy).
+  bool draws_straight(const PixelRect& src, const Rect2& dst) const;
   void blit_straight(const Image& image, const PixelRect& src, int x0, int y0, px::Rgba8 mod, bool flip_h,
                      bool flip_v);
   void blit_resampled(const Image& image, const PixelRect& src, const Transform2D& src_to_screen, px::Rgba8 mod);

@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/effects/outline_builder.h"
@@ -23,6 +24,17 @@ bool TextureCache::is_opaque(const Texture& texture) {
   return o.opaque;
 }
 
+const std::vector<uint32_t>& TextureCache::premultiplied(const Texture& texture) {
+  Premultiplied& p = _premultiplied[texture.object_id()];
+  p.last_used = _frame;
+  if (p.generation != texture.generation() || p.pixels.size() != texture.pixels().size()) {
+    p.generation = texture.generation();
+    p.pixels.resize(texture.pixels().size());
+    std::transform(texture.pixels().begin(), texture.pixels().end(), p.pixels.begin(), px::premultiply);
+  }
+  return p.pixels;
+}
+
 const TextureCache::Ring& TextureCache::outline(const Texture& texture, const PixelRect& region, double thickness) {
   static const Ring none;
   const int quarters = static_cast<int>(std::lround(thickness * 4));
@@ -44,6 +56,7 @@ void TextureCache::end_frame(int max_unused) {
   const auto stale = [&](uint64_t last) { return _frame - last > static_cast<uint64_t>(max_unused); };
   std::erase_if(_opaque, [&](const auto& e) { return stale(e.second.last_used); });
   std::erase_if(_rings, [&](const auto& e) { return stale(e.second.last_used); });
+  std::erase_if(_premultiplied, [&](const auto& e) { return stale(e.second.last_used); });
 }
 
 }  // namespace zad

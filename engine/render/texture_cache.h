@@ -20,6 +20,9 @@ class Texture;
 class TextureCache {
 public:
   bool is_opaque(const Texture& texture);
+  // The pixels with their colours multiplied by alpha, for resampling (kept only for textures
+  // that are drawn scaled or rotated).
+  const std::vector<uint32_t>& premultiplied(const Texture& texture);
 
   struct Ring {
     int width = 0;
@@ -32,7 +35,7 @@ public:
 
   // Frees entries not used within the last max_unused frames.
   void end_frame(int max_unused = 300);
-  size_t size() const { return _opaque.size() + _rings.size(); }
+  size_t size() const { return _opaque.size() + _rings.size() + _premultiplied.size(); }
 
 private:
   struct Opacity {
@@ -47,7 +50,14 @@ private:
   // texture id, generation, region x, y, w, h, thickness in quarter pixels
   using RingKey = std::tuple<uint64_t, uint64_t, int, int, int, int, int>;
 
+  struct Premultiplied {
+    uint64_t generation = 0;
+    std::vector<uint32_t> pixels;
+    uint64_t last_used = 0;
+  };
+
   std::unordered_map<uint64_t, Opacity> _opaque;
+  std::unordered_map<uint64_t, Premultiplied> _premultiplied;
   std::map<RingKey, RingEntry> _rings;
   uint64_t _frame = 0;
 };

@@ -142,6 +142,18 @@ ZAD_AVX2_FN int mix_row_avx2(uint32_t* dst, const uint8_t* weights, int n, const
   }
   return i;
 }
+ZAD_AVX2_FN int scale_row_avx2(uint32_t* dst, int n, uint32_t fr, uint32_t fg, uint32_t fb) {
+  const __m256i f = _mm256_setr_epi16(short(fr), short(fg), short(fb), 256, short(fr), short(fg), short(fb), 256,
+                                      short(fr), short(fg), short(fb), 256, short(fr), short(fg), short(fb), 256);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i olo = _mm256_srli_epi16(_mm256_mullo_epi16(lo16x(d), f), 8);
+    __m256i ohi = _mm256_srli_epi16(_mm256_mullo_epi16(hi16x(d), f), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), pack_opaque_x(olo, ohi));
+  }
+  return i;
+}
 #endif
 }  // namespace
 
@@ -287,6 +299,9 @@ void screen_row(uint32_t* dst, const uint8_t* weights, int n, Rgba8 c) {
 
 void scale_row(uint32_t* dst, int n, uint32_t fr, uint32_t fg, uint32_t fb) {
   int i = 0;
+#ifdef ZAD_AVX2
+  if (fr <= 256 && fg <= 256 && fb <= 256 && has_avx2()) i = scale_row_avx2(dst, n, fr, fg, fb);
+#endif
 #ifdef ZAD_SSE2
   if (fr <= 256 && fg <= 256 && fb <= 256) {
     // d * f fits 16 bits for factors up to 1.0.
