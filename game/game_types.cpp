@@ -9,11 +9,19 @@
 #include "game/services/languages.h"
 #include "game/services/music.h"
 #include "game/services/sounds.h"
+#include "game/stages/game_manager.h"
+#include "game/stages/main_scene/helper_box.h"
+#include "game/stages/main_scene/helper_button.h"
+#include "game/stages/main_scene/hints.h"
 #include "game/stages/main_scene/interaction_blocker.h"
+#include "game/stages/main_scene/main_scene.h"
 #include "game/stages/main_scene/player.h"
+#include "game/stages/main_scene/variable_listener.h"
+#include "game/stages/rooms/common/room.h"
 #include "game/stages/scene_manager.h"
 #include "game/ui/bootstrap/bootstrap.h"
 #include "game/ui/common/color_rect_fade.h"
+#include "game/ui/overlay_menu/overlay_menu.h"
 #include "game/ui/title/title_manager.h"
 
 namespace zad::game {
@@ -37,6 +45,15 @@ void register_game_types() {
   // The game screen.
   r.add<InteractionBlocker>();
   r.add<Player>();
+  r.add<GameManager>();
+  r.add<MainScene>();
+  r.add<VariableListener>();
+  r.add<Hints>();
+  r.add<HelperBox>();
+  r.add<HelperButton>();
+  r.add<OverlayMenu>();
+  // Rooms.
+  r.add<Room>();
 }
 
 }  // namespace zad::game
