@@ -7,6 +7,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
 #include "narrative/runner/dialogue_runner.h"
+#include "narrative/saves/save_store.h"
 
 namespace zad {
 namespace {
@@ -177,6 +178,42 @@ void register_story_commands(AutomationDriver& driver, DialogueRunner& runner) {
     if (!value) return CommandResult::fail("set " + path + ": " + problem);
     if (!r->variables().is_variable(path)) return CommandResult::fail("set: unknown story variable '" + path + "'");
     r->set_variable(path, *value);
+    return CommandResult::done();
+  });
+
+  driver.register_command("expect-text", [weak, missing](std::string_view args, CommandContext& c) {
+    DialogueRunner* r = weak.get();
+    if (!r) return missing();
+    if (args.empty()) return CommandResult::fail("expect-text needs the text of a line (or a part of it)");
+    const bool on_screen = r->is_awaiting_text() || r->is_awaiting_choice();
+    if (on_screen && r->shown_text().text.find(args) != std::string::npos) return CommandResult::done();
+    if (c.seconds_waited >= WAIT_SECONDS) {
+      return CommandResult::fail(
+          "expected a line with \"" + std::string(args) + "\", but " +
+          (on_screen ? "the line is \"" + r->shown_text().text + "\"" : std::string("no line is shown")));
+    }
+    return CommandResult::wait_more();
+  });
+
+  driver.register_command("save-slot", [weak, missing](std::string_view args, CommandContext&) {
+    DialogueRunner* r = weak.get();
+    if (!r) return missing();
+    const SaveError error = r->saves().save_slot(args);
+    if (error != SaveError::Ok) {
+      return CommandResult::fail("save-slot: " + std::string(save_error_name(error)) + " (" +
+                                 r->saves().last_error_message() + ")");
+    }
+    return CommandResult::done();
+  });
+
+  driver.register_command("load-slot", [weak, missing](std::string_view args, CommandContext&) {
+    DialogueRunner* r = weak.get();
+    if (!r) return missing();
+    const SaveError error = r->saves().load_slot(args);
+    if (error != SaveError::Ok) {
+      return CommandResult::fail("load-slot: " + std::string(save_error_name(error)) + " (" +
+                                 r->saves().last_error_message() + ")");
+    }
     return CommandResult::done();
   });
 

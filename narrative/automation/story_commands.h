@@ -10,6 +10,10 @@
 //                                   timeline, or none, is current
 //   set PATH VALUE                  sets a story variable by path (raises the notification)
 //   expect PATH VALUE               the variable's value equals VALUE (value text form)
+//   expect-text TEXT                waits up to 10 s for a line on screen that contains TEXT
+//   save-slot [NAME]                the save store writes the runner's state to the slot
+//                                   (the default slot without a name)
+//   load-slot [NAME]                the save store loads the slot; fails with its error
 //
 // `advance` goes through the input phases like a player's press, so an open panel can take it;
 // the others call the runner directly. The runner is held weakly: once it is freed the commands

@@ -63,9 +63,12 @@ void Portrait::draw_silhouette(Canvas& canvas) const {
   const Vector2 s = get_size();
   const double w = s.x;
   const double h = s.y;
-  const Color fill(_color.r, _color.g, _color.b, 0.9);
+  // Opaque, so the overlapping parts do not show through each other.
+  const Color fill(_color.r, _color.g, _color.b, 1.0);
   const Color edge(_color.r * 0.45, _color.g * 0.45, _color.b * 0.45, 1.0);
   constexpr double PI = std::numbers::pi;
+  // Neck first, then the shoulders over its foot and the head over its top.
+  canvas.draw_rect(Rect2{{w * 0.42, h * 0.40}, {w * 0.16, h * 0.20}}, fill);
   // Shoulders and chest: a rounded bust standing on the bottom edge.
   std::vector<Vector2> body;
   body.push_back({w * 0.08, h});
@@ -74,8 +77,6 @@ void Portrait::draw_silhouette(Canvas& canvas) const {
   body.push_back({w * 0.92, h});
   canvas.draw_polygon(body, fill);
   for (size_t i = 0; i + 1 < body.size(); ++i) canvas.draw_line(body[i], body[i + 1], edge, 3.0);
-  // Neck, then the head over it.
-  canvas.draw_rect(Rect2{{w * 0.42, h * 0.42}, {w * 0.16, h * 0.16}}, fill);
   const Vector2 head{w * 0.5, h * 0.32};
   const double r = std::min(w * 0.2, h * 0.13);
   canvas.draw_circle(head, r + 3.0, edge);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/automation/automation_driver.h"
+#include "engine/files/data_dir.h"
 #include "narrative/runner/dialogue_runner.h"
 #include "support/headless_tree.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace zad {
 namespace {
@@ -115,6 +117,42 @@ TEST_F(StoryCommandsTest, AdvanceAllStopsAnEndlessStory) {
   EXPECT_EQ(run("timeline forever\nadvance-all\n"), 1);
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("still runs after 500 lines and choices"), std::string::npos) << failures[0];
+}
+
+TEST_F(StoryCommandsTest, SaveAndLoadSlotsAndWaitForALine) {
+  testing::TempDir data;
+  DataDir::set_override(data.str());
+  EXPECT_EQ(run(R"(
+timeline night
+expect-text takes a while
+advance
+choose 1
+expect-text last line
+save-slot Save 1
+advance
+expect-timeline none
+load-slot Save 1
+expect-timeline night 0
+expect-text last line
+expect ZADRoute.relationship 1
+)"),
+            0)
+      << (failures.empty() ? "" : failures[0]);
+  const char* fails[][2] = {
+      {"load-slot Nowhere\n", "load-slot: missing slot"},
+      {"save-slot ../out\n", "save-slot: invalid slot name"},
+      {"timeline short\nexpect-text nothing like it\n",
+       "expected a line with \"nothing like it\", but the line is \"one\""},
+      {"expect-text x\n", "but no line is shown"},
+  };
+  for (const auto& [script, failure] : fails) {
+    failures.clear();
+    runner->clear_state();
+    EXPECT_EQ(run(script), 1) << script;
+    ASSERT_EQ(failures.size(), 1u) << script;
+    EXPECT_NE(failures[0].find(failure), std::string::npos) << script << " -> " << failures[0];
+  }
+  DataDir::set_override("");
 }
 
 }  // namespace
