@@ -1,0 +1,258 @@
+#!/usr/bin/env python3
+"""Writes the apartment's room scenes from the art's layout.json and a small room_spec.json.
+
+The art keeps where everything is (layout.json, written with the SVGs); room_spec.json keeps what
+the story needs of each room (room id, background unlock, each object's node name, timeline,
+condition list and night-six id, each door's type and sound, the first description lines). This
+script joins the two into content/stages/rooms/apartment/<room>/<room>.json, so moving a sprite or
+renaming a timeline is an edit of one small file and a rerun. The scenes it writes are committed
+content; run it again after changing either input.
+
+It also writes a first version of each object's default timeline and of the room's day-one entry
+timeline from the spec's lines, but only where no timeline of that name exists yet anywhere under
+content/story: the writers own those files once they exist.
+
+Usage: make_room_scene.py [ROOM ...] [--check]
+  ROOM      folder names under content/stages/rooms/apartment (default: every folder with a spec)
+  --check   writes nothing; exits 1 if a scene on disk differs from what would be written
+"""
+
+import argparse
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTENT = os.path.join(ROOT, "content")
+ROOMS = os.path.join(CONTENT, "stages", "rooms", "apartment")
+STORY = os.path.join(CONTENT, "story")
+ROOM_TIMELINES = os.path.join(STORY, "zad", "rooms")
+DAY1_TIMELINES = os.path.join(STORY, "zad", "day1")
+
+# The objects that can be used on night six; each gets the condition of the same name.
+NIGHT6_OBJECTS = [
+    "window", "wardrobe", "bed", "nightstand", "microwave", "stove", "oven", "bar", "kettle",
+    "cupboards", "fridge", "kitchen_sink", "rainy_window", "kitchen_vent", "freezer", "plants",
+    "lamp", "dresser", "clock", "tv", "sofa", "big_towel", "small_towel", "bath",
+    "bath_furniture", "mirror", "bathroom_sink", "toothbrush", "soap", "trash_bin", "plunger",
+    "broom", "toilet_brush", "toilet_paper", "toilet_bowl",
+]
+
+# Doors whose scripts are their own node types, registered under their node names.
+SCRIPTED_DOORS = {"kitchen_entrance", "outside", "wc_door"}
+
+OBJECT_TYPE = "InteractableObjectArea2D"
+DOOR_TYPE = "DoorArea2D"
+HOVER_DOOR_TYPE = "HoverDoorArea2D"
+
+# Registered property names of the area classes.
+PROP_TIMELINE = "dialog_timeline"
+PROP_CONDITIONS = "_overwrite_interact_timeline_conditions"
+PROP_ROOM = "_room_id"
+PROP_SOUND = "_sound"
+PROP_SIDE = "_side"
+
+DEFAULT_DOOR_SOUND = "uid://door_open"
+
+
+def room_name(folder):
+    return f"apartment/{folder}/{folder}"
+
+
+def png(folder, svg):
+    return f"stages/rooms/apartment/{folder}/{os.path.splitext(svg)[0]}.png"
+
+
+def sprite(name, folder, svg, x, y):
+    return {"name": name, "type": "Sprite2D",
+            "properties": {"texture": png(folder, svg), "centered": False, "position": [x, y]}}
+
+
+def shape_nodes(item, spec):
+    """A rectangle over the sprite, or the spec's polygon (points relative to the sprite)."""
+    x, y, w, h = item["x"], item["y"], item["width"], item["height"]
+    polygon = spec.get("polygon")
+    if polygon:
+        return [{"name": "Shape", "type": "CollisionPolygon2D",
+                 "properties": {"polygon": [[x + px, y + py] for px, py in polygon]}}]
+    return [{"name": "Shape", "type": "CollisionShape2D",
+             "properties": {"shape": "rectangle", "size": [w, h],
+                            "position": [x + w / 2, y + h / 2]}}]
+
+
+def area_properties():
+    # Areas are found by pointer picking and point queries only, never by overlap.
+    return {"collision_layer": 1, "monitoring": False, "monitorable": False}
+
+
+def object_defaults(room_id, item, spec):
+    name = spec.get("name", item["id"])
+    night6 = spec.get("night6", f"night6_{name}" if name in NIGHT6_OBJECTS else None)
+    conditions = spec.get("conditions", [night6] if night6 else [])
+    timeline = spec.get("timeline", f"zad_{room_id}_{name}")
+    return name, night6, conditions, timeline
+
+
+def object_node(folder, room_id, item, spec):
+    name, _, conditions, timeline = object_defaults(room_id, item, spec)
+    props = area_properties()
+    props[PROP_CONDITIONS] = conditions
+    props[PROP_TIMELINE] = timeline
+    children = shape_nodes(item, spec)
+    children.append(sprite("Sprite", folder, item["image"], item["x"], item["y"]))
+    return {"name": name, "type": spec.get("type", OBJECT_TYPE), "properties": props,
+            "children": children}
+
+
+def door_node(folder, item, spec):
+    name = spec.get("name", item["id"])
+    hover = item["kind"] == "hover"
+    node_type = spec.get("type", name if name in SCRIPTED_DOORS else
+                         (HOVER_DOOR_TYPE if hover else DOOR_TYPE))
+    props = area_properties()
+    props[PROP_CONDITIONS] = spec.get("conditions", [])
+    props[PROP_ROOM] = room_name(item["leads_to"])
+    sound = spec.get("sound", DEFAULT_DOOR_SOUND)
+    if sound:
+        props[PROP_SOUND] = sound
+    props.update(spec.get("properties", {}))
+    if hover:
+        props[PROP_SIDE] = item["side"]
+        x, y, w, h = item["rect"]
+        children = shape_nodes({"x": x, "y": y, "width": w, "height": h}, spec)
+    else:
+        children = shape_nodes(item, spec)
+        children.append(sprite("Sprite", folder, item["image"], item["x"], item["y"]))
+    children.extend(spec.get("children", []))
+    return {"name": name, "type": node_type, "properties": props, "children": children}
+
+
+def build_scene(folder, layout, spec):
+    room_id = spec["room_id"]
+    root_props = {"room_id": room_id}
+    if spec.get("unlock_background_uid"):
+        root_props["_unlock_background_uid"] = spec["unlock_background_uid"]
+    if spec.get("entry_conditions"):
+        root_props["_overwrite_entry_timeline_conditions"] = spec["entry_conditions"]
+
+    object_specs = spec.get("objects", {})
+    door_specs = spec.get("doors", {})
+    for key in list(object_specs) + list(door_specs):
+        known = {o["id"] for o in layout.get("objects", [])} | {d["id"] for d in layout.get("doors", [])}
+        if key not in known:
+            sys.exit(f"{folder}: room_spec.json names '{key}', which layout.json does not have")
+
+    children = [sprite("Background", folder, layout["background"], 0, 0)]
+    objects = [object_node(folder, room_id, o, object_specs.get(o["id"], {}))
+               for o in layout.get("objects", [])]
+    doors = [door_node(folder, d, door_specs.get(d["id"], {})) for d in layout.get("doors", [])]
+    # Drawn in file order: doors that are sprites of the wall go behind the furniture.
+    if spec.get("doors_first"):
+        children += doors + objects
+    else:
+        children += objects + doors
+    boxes = layout.get("boxes")
+    if boxes:
+        children.append(sprite("boxes", folder, boxes["image"], boxes["x"], boxes["y"]))
+    children.extend(spec.get("extra_children", []))
+
+    return {"uid": f"uid://{spec.get('uid', folder)}",
+            "root": {"name": spec.get("root_name", folder.title().replace("_", "")),
+                     "type": spec.get("root_type", "Room"), "properties": root_props,
+                     "children": children}}
+
+
+def existing_timelines():
+    names = set()
+    for base, _, files in os.walk(STORY):
+        names.update(os.path.splitext(f)[0] for f in files if f.endswith(".timeline"))
+    return names
+
+
+def write_timeline(path, header, lines, known, written):
+    name = os.path.splitext(os.path.basename(path))[0]
+    if name in known or not lines:
+        return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(f"# {header}\n")
+        for line in lines:
+            f.write(line + "\n")
+    known.add(name)
+    written.append(os.path.relpath(path, ROOT))
+
+
+def timelines_for(folder, layout, spec, known, written):
+    room_id = spec["room_id"]
+    object_specs = spec.get("objects", {})
+    for item in layout.get("objects", []):
+        ospec = object_specs.get(item["id"], {})
+        name, _, _, timeline = object_defaults(room_id, item, ospec)
+        write_timeline(os.path.join(ROOM_TIMELINES, folder, timeline + ".timeline"),
+                       f"Clicking the {name.replace('_', ' ')} by day ({folder}).",
+                       ospec.get("lines", []), known, written)
+    entry = spec.get("entry_day1")
+    if entry:
+        write_timeline(os.path.join(DAY1_TIMELINES, f"zad_day1_{room_id}.timeline"),
+                       f"Day one: entering the {room_id.replace('_', ' ')} for the first time.",
+                       entry, known, written)
+
+
+def dump(value, indent=0, lead=0, width=100):
+    """JSON with anything short on one line, so the scenes stay readable in a diff. lead is what
+    precedes the value on its first line (a key)."""
+    flat = json.dumps(value)
+    if len(flat) + indent + lead <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, list):
+        items = [pad + dump(v, indent + 2, 0, width) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+    items = [pad + json.dumps(k) + ": " + dump(v, indent + 2, len(json.dumps(k)) + 2, width)
+             for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+
+
+def scene_text(scene):
+    header = ("// Written by tools/make_room_scene.py from layout.json and room_spec.json; "
+              "edit those and rerun.\n")
+    return header + dump(scene) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("rooms", nargs="*")
+    parser.add_argument("--check", action="store_true")
+    args = parser.parse_args()
+    folders = args.rooms or sorted(
+        d for d in os.listdir(ROOMS) if os.path.exists(os.path.join(ROOMS, d, "room_spec.json")))
+
+    known = existing_timelines()
+    written, stale = [], []
+    for folder in folders:
+        with open(os.path.join(ROOMS, folder, "layout.json"), encoding="utf-8") as f:
+            layout = json.load(f)
+        with open(os.path.join(ROOMS, folder, "room_spec.json"), encoding="utf-8") as f:
+            spec = json.load(f)
+        text = scene_text(build_scene(folder, layout, spec))
+        path = os.path.join(ROOMS, folder, f"{folder}.json")
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if args.check:
+            if old != text:
+                stale.append(os.path.relpath(path, ROOT))
+            continue
+        if old != text:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            written.append(os.path.relpath(path, ROOT))
+        timelines_for(folder, layout, spec, known, written)
+
+    for path in written:
+        print("wrote", path)
+    for path in stale:
+        print("out of date:", path, file=sys.stderr)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
