@@ -111,6 +111,14 @@ void BM_FullFrameNight(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFrameNight)->Unit(benchmark::kMillisecond);
 
+// The camera zoomed in 1.5 times (examining something): every world image is resampled.
+void BM_FullFrameZoomed(benchmark::State& state) {
+  RoomScene scene(false);
+  Viewport::of(scene.tree).set_canvas_transform(Transform2D::make({-480, -270}, 0, {1.5, 1.5}));
+  for (auto _ : state) scene.frame();
+}
+BENCHMARK(BM_FullFrameZoomed)->Unit(benchmark::kMillisecond);
+
 void BM_ProcessingOnly(benchmark::State& state) {
   RoomScene scene(false);
   for (auto _ : state) scene.tree.step();

@@ -83,6 +83,14 @@ void SoftwareCanvas::blit(const Image& image, const PixelRect& src, Rect2 dst, c
     blit_straight(image, src, round_px(p0.x), round_px(p0.y), mod, flip_h, flip_v);
     return;
   }
+  if (axis_aligned(m) && (image.opaque || image.premultiplied)) {
+    const Vector2 p0 = m.xform(dst.position), p1 = m.xform(dst.end());
+    if (p1.x < p0.x) flip_h = !flip_h;
+    if (p1.y < p0.y) flip_v = !flip_v;
+    const Rect2 screen{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+    blit_scaled(image, src, screen, mod, flip_h, flip_v);
+    return;
+  }
   // Texel space of the region -> item space (mirrors included) -> viewport pixels.
   const double kx = dst.size.x / src.w, ky = dst.size.y / src.h;
   Transform2D to_item;
@@ -117,6 +125,62 @@ void SoftwareCanvas::blit_straight(const Image& image, const PixelRect& src, int
       std::copy(from, from + n, drow);
     } else {
       px::blend_row(drow, from, n, mod);
+    }
+  }
+}
+
+void SoftwareCanvas::blit_scaled(const Image& image, const PixelRect& src, const Rect2& screen, px::Rgba8 mod,
+                                 bool flip_h, bool flip_v) {
+  if (screen.size.x <= 0 || screen.size.y <= 0) return;
+  // Pixels whose centres fall inside the image.
+  const int x0 = static_cast<int>(std::ceil(screen.position.x - 0.5));
+  const int x1 = static_cast<int>(std::ceil(screen.end().x - 0.5));
+  const int y0 = static_cast<int>(std::ceil(screen.position.y - 0.5));
+  const int y1 = static_cast<int>(std::ceil(screen.end().y - 0.5));
+  const PixelRect r = PixelRect{x0, y0, x1 - x0, y1 - y0}.intersect(_clip);
+  if (r.empty()) return;
+  const uint32_t* pixels = image.opaque ? image.pixels : image.premultiplied;
+  const double kx = src.w / screen.size.x, ky = src.h / screen.size.y;
+
+  // Source texel pair and weight for a pixel centre at `at` texels into the region.
+  auto pair = [](double at, int count, bool flip, int& i0, int& i1, uint32_t& t) {
+    if (flip) at = count - at;
+    const double s = at - 0.5;
+    i0 = static_cast<int>(std::floor(s));
+    t = static_cast<uint32_t>(std::lround((s - i0) * 256.0));
+    if (t == 256) ++i0, t = 0;
+    i1 = i0 + 1;
+    i0 = std::clamp(i0, 0, count - 1);
+    i1 = std::clamp(i1, 0, count - 1);
+  };
+  _col0.resize(r.w), _col1.resize(r.w), _colt.resize(r.w);
+  int lo = src.w, hi = -1;
+  for (int i = 0; i < r.w; ++i) {
+    int c0, c1;
+    uint32_t t;
+    pair((r.x + i + 0.5 - screen.position.x) * kx, src.w, flip_h, c0, c1, t);
+    _col0[i] = c0, _col1[i] = c1, _colt[i] = static_cast<int32_t>(t);
+    lo = std::min(lo, std::min(c0, c1));
+    hi = std::max(hi, std::max(c0, c1));
+  }
+  for (int i = 0; i < r.w; ++i) _col0[i] -= lo, _col1[i] -= lo;
+  const int span = hi - lo + 1;
+  _span.resize(span);
+  _row.resize(r.w);
+  const bool copy = image.opaque && mod.is_white();
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    int j0, j1;
+    uint32_t tv;
+    pair((y + 0.5 - screen.position.y) * ky, src.h, flip_v, j0, j1, tv);
+    const uint32_t* a = pixels + static_cast<std::ptrdiff_t>(src.y + j0) * image.width + src.x + lo;
+    const uint32_t* b = pixels + static_cast<std::ptrdiff_t>(src.y + j1) * image.width + src.x + lo;
+    px::lerp_rows(_span.data(), a, b, span, tv);
+    px::resample_row(_row.data(), _span.data(), _col0.data(), _col1.data(), _colt.data(), r.w);
+    uint32_t* drow = _target.row(y) + r.x;
+    if (copy) {
+      std::copy(_row.begin(), _row.end(), drow);
+    } else {
+      px::blend_row_premultiplied(drow, _row.data(), r.w, mod);
     }
   }
 }

@@ -52,6 +52,10 @@ private:
   bool draws_straight(const PixelRect& src, const Rect2& dst) const;
   void blit_straight(const Image& image, const PixelRect& src, int x0, int y0, px::Rgba8 mod, bool flip_h,
                      bool flip_v);
+  // Axis-aligned scaling (a zoomed camera, stretched images): separable bilinear, a row at a time.
+  // screen: where the image lands, in viewport pixels.
+  void blit_scaled(const Image& image, const PixelRect& src, const Rect2& screen, px::Rgba8 mod, bool flip_h,
+                   bool flip_v);
   void blit_resampled(const Image& image, const PixelRect& src, const Transform2D& src_to_screen, px::Rgba8 mod);
   void fill_triangles(const std::vector<Vector2>& points, const std::vector<int>& indices, const Color& color);
 
@@ -63,7 +67,11 @@ private:
   PixelRect _clip;
   double _outline = 0.0;
   Color _outline_color{1, 1, 1, 1};
-  std::vector<uint32_t> _row;  // a mirrored source row
+  std::vector<uint32_t> _row;  // a mirrored source row, or a resampled one
+  std::vector<uint32_t> _span;  // two source rows blended
+  // Per screen column of a stretch: the two source columns (within the span) and the weight of
+  // the second, 0..256.
+  std::vector<int32_t> _col0, _col1, _colt;
 };
 
 }  // namespace zad

@@ -154,6 +154,60 @@ ZAD_AVX2_FN int scale_row_avx2(uint32_t* dst, int n, uint32_t fr, uint32_t fg, u
   }
   return i;
 }
+ZAD_AVX2_FN int blend_row_premultiplied_avx2(uint32_t* dst, const uint32_t* src, int n, const Rgba8& k) {
+  const __m256i mod = _mm256_setr_epi16(short(k.r), short(k.g), short(k.b), short(k.a), short(k.r), short(k.g),
+                                        short(k.b), short(k.a), short(k.r), short(k.g), short(k.b), short(k.a),
+                                        short(k.r), short(k.g), short(k.b), short(k.a));
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i amask = _mm256_set1_epi32(static_cast<int>(OPAQUE));
+  const bool plain = k.is_white();
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i alpha = _mm256_and_si256(s, amask);
+    if (_mm256_testz_si256(alpha, alpha)) continue;
+    if (plain && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, amask)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+      continue;
+    }
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i slo = lo16x(s), shi = hi16x(s);
+    if (!plain) {
+      slo = mul255x(slo, mod);
+      shi = mul255x(shi, mod);
+    }
+    const __m256i olo = _mm256_add_epi16(slo, mul255x(lo16x(d), _mm256_sub_epi16(full, alpha16x(slo))));
+    const __m256i ohi = _mm256_add_epi16(shi, mul255x(hi16x(d), _mm256_sub_epi16(full, alpha16x(shi))));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), pack_opaque_x(olo, ohi));
+  }
+  return i;
+}
+
+ZAD_AVX2_FN int resample_row_avx2(uint32_t* out, const uint32_t* span, const int32_t* i0, const int32_t* i1,
+                                  const int32_t* t, int n) {
+  const __m256i full = _mm256_set1_epi16(256);
+  // Each pixel's weight in its four 16-bit lanes, in the order the 8-bit unpacks use.
+  const __m256i spread_lo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5,
+                                             4, 5, 4, 5, 4, 5);
+  const __m256i spread_hi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9,
+                                             8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i a = _mm256_i32gather_epi32(reinterpret_cast<const int*>(span),
+                                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(i0 + i)), 4);
+    const __m256i b = _mm256_i32gather_epi32(reinterpret_cast<const int*>(span),
+                                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(i1 + i)), 4);
+    // Weights 0..256 as 32-bit lanes; pick each pixel's low 16 bits into its four channel lanes.
+    const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
+    const __m256i wlo = _mm256_shuffle_epi8(w, spread_lo), whi = _mm256_shuffle_epi8(w, spread_hi);
+    const __m256i lo = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(lo16x(a), _mm256_sub_epi16(full, wlo)), _mm256_mullo_epi16(lo16x(b), wlo)), 8);
+    const __m256i hi = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(hi16x(a), _mm256_sub_epi16(full, whi)), _mm256_mullo_epi16(hi16x(b), whi)), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
 #endif
 }  // namespace
 
@@ -189,6 +243,72 @@ void blend_row(uint32_t* dst, const uint32_t* src, int n, Rgba8 m) {
   }
 #endif
   for (; i < n; ++i) dst[i] = blend_one(dst[i], src[i], m);
+}
+
+void blend_row_premultiplied(uint32_t* dst, const uint32_t* src, int n, Rgba8 m) {
+  // A premultiplied colour modulated: rgb * mod.rgb * mod.a, alpha * mod.a.
+  const Rgba8 k{mul255(m.r, m.a), mul255(m.g, m.a), mul255(m.b, m.a), m.a};
+  const bool plain = k.is_white();
+  int i = 0;
+#ifdef ZAD_AVX2
+  if (has_avx2()) i = blend_row_premultiplied_avx2(dst, src, n, k);
+#endif
+#ifdef ZAD_SSE2
+  const __m128i mod = rgba16(k);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i amask = _mm_set1_epi32(static_cast<int>(OPAQUE));
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i alpha = _mm_and_si128(s, amask);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) continue;
+    if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, amask)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i slo = lo16(s), shi = hi16(s);
+    if (!plain) {
+      slo = mul255v(slo, mod);
+      shi = mul255v(shi, mod);
+    }
+    const __m128i olo = _mm_add_epi16(slo, mul255v(lo16(d), _mm_sub_epi16(full, alpha16(slo))));
+    const __m128i ohi = _mm_add_epi16(shi, mul255v(hi16(d), _mm_sub_epi16(full, alpha16(shi))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pack_opaque(olo, ohi));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t s = src[i];
+    const uint32_t a = mul255(px::a(s), k.a);
+    if (a == 0) continue;
+    const uint32_t d = dst[i], ia = 255 - a;
+    dst[i] = make(std::min<uint32_t>(255, mul255(r(s), k.r) + mul255(r(d), ia)),
+                  std::min<uint32_t>(255, mul255(g(s), k.g) + mul255(g(d), ia)),
+                  std::min<uint32_t>(255, mul255(b(s), k.b) + mul255(b(d), ia)), 255);
+  }
+}
+
+void lerp_rows(uint32_t* out, const uint32_t* a, const uint32_t* b, int n, uint32_t t) {
+  int i = 0;
+#ifdef ZAD_SSE2
+  const __m128i wt = _mm_set1_epi16(static_cast<short>(t)), ws = _mm_set1_epi16(static_cast<short>(256 - t));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    // a * (256 - t) + b * t stays below 65536.
+    const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo16(va), ws), _mm_mullo_epi16(lo16(vb), wt)), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi16(va), ws), _mm_mullo_epi16(hi16(vb), wt)), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) out[i] = lerp(a[i], b[i], t);
+}
+
+void resample_row(uint32_t* out, const uint32_t* span, const int32_t* i0, const int32_t* i1, const int32_t* t, int n) {
+  int i = 0;
+#ifdef ZAD_AVX2
+  if (has_avx2()) i = resample_row_avx2(out, span, i0, i1, t, n);
+#endif
+  for (; i < n; ++i) out[i] = lerp(span[i0[i]], span[i1[i]], static_cast<uint32_t>(t[i]));
 }
 
 void blend_fill_row(uint32_t* dst, int n, Rgba8 c) {

@@ -17,6 +17,12 @@ struct Rgba8 {
 
 // dst = src * mod over dst (source over, straight alpha).
 void blend_row(uint32_t* dst, const uint32_t* src, int n, Rgba8 mod);
+// The same for premultiplied source pixels (colours already multiplied by their alpha).
+void blend_row_premultiplied(uint32_t* dst, const uint32_t* src, int n, Rgba8 mod);
+// out = a * (256 - t) + b * t, per channel, t in 0..256.
+void lerp_rows(uint32_t* out, const uint32_t* a, const uint32_t* b, int n, uint32_t t);
+// out[i] = span[i0[i]] * (256 - t[i]) + span[i1[i]] * t[i] (one row of a horizontal stretch).
+void resample_row(uint32_t* out, const uint32_t* span, const int32_t* i0, const int32_t* i1, const int32_t* t, int n);
 // dst = colour over dst, colour alpha included.
 void blend_fill_row(uint32_t* dst, int n, Rgba8 color);
 // dst = opaque colour.
