@@ -192,6 +192,34 @@ TEST_F(DialogueLayoutTest, AClickWhileTheBoxComesInCutsTheAnimationShort) {
   EXPECT_FALSE(runner->is_animating());
 }
 
+TEST_F(DialogueLayoutTest, EndingATimelineWaitsForTheBoxToGo) {
+  timeline("t", "a line\n");
+  std::vector<std::string> seen;
+  runner->textbox_hidden.connect([&] { seen.push_back("hidden"); });
+  runner->ending_started.connect([&] { seen.push_back("ending"); });
+  runner->timeline_ended.connect([&] { seen.push_back("ended"); });
+  runner->start("t");
+  seconds(0.5);
+  runner->end_timeline();
+  EXPECT_EQ(seen, (std::vector<std::string>{"hidden", "ending"}));
+  EXPECT_TRUE(text_box()->is_box_animating());
+  frames(3);
+  EXPECT_TRUE(runner->is_running());  // still fading out
+  EXPECT_TRUE(style()->is_visible_in_tree());
+  seconds(text_box()->animation_seconds);
+  EXPECT_EQ(seen, (std::vector<std::string>{"hidden", "ending", "ended"}));
+  EXPECT_FALSE(style()->is_visible_in_tree());
+
+  // The end of the file has no end animation: the box just goes.
+  seen.clear();
+  runner->start("t");
+  seconds(0.5);
+  runner->advance();
+  EXPECT_EQ(seen, (std::vector<std::string>{"hidden", "ended"}));
+  EXPECT_FALSE(text_box()->is_box_animating());
+  EXPECT_FALSE(runner->is_animating());
+}
+
 TEST_F(DialogueLayoutTest, ChoicesAreButtonsAndADisabledOneCannotBeTaken) {
   timeline("ask", R"(zad: well?
 - Stay
