@@ -52,7 +52,7 @@ PROP_ROOM = "_room_id"
 PROP_SOUND = "_sound"
 PROP_SIDE = "_side"
 
-DEFAULT_DOOR_SOUND = "uid://door_open"
+DEFAULT_DOOR_SOUND = "uid://sfx_door_open"
 
 
 def room_name(folder):
