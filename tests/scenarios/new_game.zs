@@ -31,5 +31,15 @@ expect-hidden OverlayMenu
 
 advance-all
 expect-timeline none 1
+
+# With no timeline running, the help action opens the help box on the current goal; the
+# dialogue's advance action closes it again.
+key F1
+frames 2
+expect-visible HelperBox
+expect-visible HelpLine
+key Space
+frames 2
+expect-hidden HelperBox
 expect-no-log ^ERROR: 0.5
 quit
