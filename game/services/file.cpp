@@ -88,6 +88,7 @@ void File::bind(ClassBuilder<File>& b) {
 
 File::File() : _saves([this](const SaveJobResult& result) { handle_result(result); }) {
   set_process_mode(ProcessMode::Always);
+  _seen_text.set_changed_handler([this] { schedule_seen_text_write(); });
 }
 
 File::~File() = default;
@@ -195,6 +196,7 @@ FileError File::save_game(const std::string& slot_name, bool is_autosave, Thumbn
   job->slot_info = Value(info).deep_copy();
   job->thumbnail = thumbnail_for(thumbnail_mode);
   job->encryption_password = store.save_password();
+  job->global_info = _seen_text.take_changes();
   _pending_info[slot] = Value(std::move(info));
   _saves.enqueue(std::move(job));
   return FileError::Ok;
@@ -270,7 +272,35 @@ ValueDict File::make_extra_info(const ValueDict& extra_info, const std::string& 
   return info;
 }
 
+void File::schedule_seen_text_write() {
+  SceneTree* tree = get_tree();
+  if (!tree) {
+    write_seen_text_changes();
+    return;
+  }
+  if (_seen_text_write_scheduled) return;
+  _seen_text_write_scheduled = true;
+  Weak<File> self = this;
+  tree->call_deferred([self] {
+    if (File* file = self.get()) file->write_seen_text_changes();
+  });
+}
+
+void File::write_seen_text_changes() {
+  _seen_text_write_scheduled = false;
+  DialogueRunner* r = runner();
+  if (!r || !_seen_text.has_changes()) return;
+  SaveStore& store = r->saves();
+  _saves.enqueue(SaveJob::global_info_update(store.files(), _seen_text.take_changes(), store.save_password()));
+}
+
 void File::handle_result(const SaveJobResult& result) {
+  if (result.global_info_only) {
+    if (result.error != FileError::Ok) {
+      log::warning(std::string("Failed to store the seen-text history: ") + file_error_name(result.error));
+    }
+    return;
+  }
   DialogueRunner* r = runner();
   if (result.error == FileError::Ok) {
     if (r) {
@@ -345,6 +375,7 @@ void File::autosave_when_sent_away() {
 
 void File::_exit_tree() {
   _progress.save_game_context_if_unsaved();
+  write_seen_text_changes();
   _saves.flush();
   _pending_info.clear();
 }

@@ -133,6 +133,9 @@ private:
   void on_saved(const Value& notice);
   void on_event_handled(TimelineEvent* event, bool is_text);
   void autosave_when_sent_away();
+  // The seen-text record goes to the worker: with the next save job, else at the end of the frame.
+  void schedule_seen_text_write();
+  void write_seen_text_changes();
 
   Weak<DialogueRunner> _runner;
   Weak<Global> _global;
@@ -142,6 +145,7 @@ private:
   ViewportCapture _capture;
   bool _thumbnail_prepared = false;
   bool _started = false;
+  bool _seen_text_write_scheduled = false;
   // Last, so it goes first: it waits for a job in flight (whose result is then dropped).
   SaveQueue _saves;
 };

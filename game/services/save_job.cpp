@@ -36,7 +36,26 @@ std::shared_ptr<Texture> SaveJob::thumbnail_copy(const Texture& image) {
   return std::make_shared<Texture>(resized.width(), resized.height(), resized.pixels());
 }
 
+std::shared_ptr<SaveJob> SaveJob::global_info_update(SaveFiles files, ValueDict entries, std::string password) {
+  auto job = std::make_shared<SaveJob>(std::move(files), "");
+  job->global_info = std::move(entries);
+  job->encryption_password = std::move(password);
+  job->_global_info_only = true;
+  return job;
+}
+
+SaveJobResult SaveJob::run_global_info_only() const {
+  SaveJobResult result;
+  result.global_info_only = true;
+  if (fail(result, make_folder(files.root()))) return result;
+  fail(result, files.update_global_info(encryption_password, [&](ConfigFile& config) {
+    for (const auto& [key, value] : global_info) config.set_value(SaveFiles::MAIN_SECTION, key, value);
+  }));
+  return result;
+}
+
 SaveJobResult SaveJob::run() const {
+  if (_global_info_only) return run_global_info_only();
   SaveJobResult result;
   result.slot_name = slot_name;
   result.is_autosave = is_autosave;
@@ -67,7 +86,10 @@ SaveJobResult SaveJob::run() const {
     const std::shared_ptr<Texture> picture = thumbnail_copy(*thumbnail);
     if (fail(result, files.write_thumbnail(slot_name, *picture))) return result;
   }
-  fail(result, files.write_latest_slot(slot_name, encryption_password));
+  fail(result, files.update_global_info(encryption_password, [&](ConfigFile& config) {
+    for (const auto& [key, value] : global_info) config.set_value(SaveFiles::MAIN_SECTION, key, value);
+    config.set_value(SaveFiles::MAIN_SECTION, SaveFiles::LATEST_SLOT_KEY, Value(slot_name));
+  }));
   return result;
 }
 

@@ -7,6 +7,10 @@
 // Files are written in this order, each replaced whole: state.txt, info.txt, thumbnail.png and
 // last the latest-slot record in global_info.txt, so that record only ever names a slot whose
 // files were all written. The first failure stops the job and is its result.
+//
+// A job may also carry global info entries (the seen-text record) that go into global_info.txt
+// in the same locked read-modify-write as the latest slot, keeping that write off the main loop.
+// A job without a slot (global_info_only()) writes only those entries.
 
 #include <memory>
 #include <string>
@@ -19,6 +23,7 @@
 namespace zad::game {
 
 struct SaveJobResult {
+  bool global_info_only = false;  // a job without a slot: no save to report
   std::string slot_name;
   bool is_autosave = false;
   FileError error = FileError::Ok;
@@ -33,6 +38,8 @@ public:
   static constexpr int THUMBNAIL_HEIGHT = 270;
 
   SaveJob(SaveFiles files, std::string slot_name) : files(std::move(files)), slot_name(std::move(slot_name)) {}
+  // A job that only sets global info entries.
+  static std::shared_ptr<SaveJob> global_info_update(SaveFiles files, ValueDict entries, std::string password);
 
   SaveFiles files;
   std::string slot_name;
@@ -42,12 +49,19 @@ public:
   // Never the runner's latest thumbnail object; null for a save without a picture.
   std::shared_ptr<const Texture> thumbnail;
   std::string encryption_password;  // "" for plain files
+  // Entries of section "main" of global_info.txt, unshared with the main loop.
+  ValueDict global_info;
 
+  bool global_info_only() const { return _global_info_only; }
   SaveJobResult run() const;
 
   // A copy of `image` at exactly the thumbnail size (stretched, aspect not kept); the source is
   // left alone.
   static std::shared_ptr<Texture> thumbnail_copy(const Texture& image);
+
+private:
+  SaveJobResult run_global_info_only() const;
+  bool _global_info_only = false;
 };
 
 }  // namespace zad::game

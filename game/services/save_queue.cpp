@@ -14,13 +14,20 @@ std::vector<const SaveJob*> SaveQueue::waiting_jobs() const {
   return jobs;
 }
 
-void SaveQueue::enqueue(std::shared_ptr<const SaveJob> job) {
+void SaveQueue::enqueue(std::shared_ptr<SaveJob> job) {
   if (!job) return;
-  if (job->is_autosave) {
-    std::erase_if(_queue, [&](const std::shared_ptr<const SaveJob>& waiting) {
-      return waiting->is_autosave && waiting->slot_name == job->slot_name;
-    });
-  }
+  auto replaced = [&](const SaveJob& waiting) {
+    if (job->global_info_only()) return waiting.global_info_only();
+    return job->is_autosave && waiting.is_autosave && !waiting.global_info_only() &&
+           waiting.slot_name == job->slot_name;
+  };
+  std::erase_if(_queue, [&](const std::shared_ptr<const SaveJob>& waiting) {
+    if (!replaced(*waiting)) return false;
+    for (const auto& [key, value] : waiting->global_info) {
+      if (!job->global_info.has(key)) job->global_info.set(key, value);
+    }
+    return true;
+  });
   _queue.push_back(std::move(job));
   start();
 }

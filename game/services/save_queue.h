@@ -5,7 +5,9 @@
 //
 // An autosave that is still waiting when a newer autosave of the same slot arrives is dropped
 // (manual saves and the job being written are never dropped), so a burst of text lines writes at
-// most one autosave after the one in progress. When no thread can be started the job runs on the
+// most one autosave after the one in progress. A waiting global-info-only job gives way to a newer
+// one the same way. The global info entries of a dropped job move to the job that replaced it
+// (its own entries, being newer, win), so no entry is lost with it. When no thread can be started the job runs on the
 // main loop at once, so the queue still drains. Each result goes to the handler given at
 // construction, on the main loop: at the end of the frame in which the worker finished, or at
 // once for jobs run here.
@@ -33,7 +35,7 @@ public:
   SaveQueue(const SaveQueue&) = delete;
   SaveQueue& operator=(const SaveQueue&) = delete;
 
-  void enqueue(std::shared_ptr<const SaveJob> job);
+  void enqueue(std::shared_ptr<SaveJob> job);
   void flush();
 
   // The job on the worker thread, or null.

@@ -18,6 +18,12 @@ void SeenText::load_and_merge(DialogueRunner& runner) {
     _record.clear();
     return;
   }
+  _skip_seen = config->get_value(SaveFiles::MAIN_SECTION, SKIP_SEEN_SETTING, Value(false)).as_bool();
+  _setting_connection.disconnect();
+  _setting_connection = saves.global_info_changed.connect(this, [this](const std::string& section, const std::string& key) {
+    if (section != SaveFiles::MAIN_SECTION || key != SKIP_SEEN_SETTING) return;
+    if (DialogueRunner* r = _runner.get()) _skip_seen = r->saves().global_info(SKIP_SEEN_SETTING, Value(false)).as_bool();
+  });
   const Value stored = config->get_value(SaveFiles::MAIN_SECTION, GLOBAL_KEY, Value(ValueDict()));
   _record = stored.is_dict() ? stored.as_dict() : ValueDict();
   bool added = false;
@@ -39,7 +45,7 @@ void SeenText::on_text_event(DialogueRunner& runner, TimelineEvent& event) {
   if (!timeline) return;
   const std::string key = timeline->event_key(runner.current_event_index());
   if (key.empty()) return;
-  if (runner.saves().global_info(SKIP_SEEN_SETTING, Value(false)).as_bool()) {
+  if (_skip_seen) {
     const bool skip = has(key);
     if (runner.auto_skip_enabled() != skip) runner.set_auto_skip_enabled(skip);
   }
@@ -50,7 +56,15 @@ void SeenText::on_text_event(DialogueRunner& runner, TimelineEvent& event) {
 void SeenText::line_finished(const std::string& key) {
   if (key.empty() || _record.has(key)) return;
   _record.set(key, Value(true));
-  if (DialogueRunner* runner = _runner.get()) store(runner->saves());
+  const bool first = !_changed;
+  _changed = true;
+  if (first && _on_changed) _on_changed();
+}
+
+ValueDict SeenText::take_changes() {
+  if (!_changed) return {};
+  _changed = false;
+  return ValueDict{{GLOBAL_KEY, Value(_record).deep_copy()}};
 }
 
 void SeenText::store(SaveStore& saves) const {

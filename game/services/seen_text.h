@@ -8,11 +8,18 @@
 // only grows: resetting or deleting slots and new games leave it alone. With the global info
 // setting "skip_seen_text" on, the runner's auto-skip follows whether the line on screen is in
 // the record; with it off, auto-skip is left as it is. Main thread only.
+//
+// A newly finished line does not write the global info here: the record is marked changed and
+// the owner takes it (take_changes) into the save worker's next write, so a line costs the main
+// loop no disk flush. The setting is read once at the merge and then followed through the runner
+// store's global_info_changed notification, not read from disk on every line.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "engine/core/signal.h"
 #include "engine/core/value.h"
 
 namespace zad {
@@ -38,13 +45,25 @@ public:
 
   bool has(std::string_view key) const { return !key.empty() && _record.has(key); }
   const ValueDict& record() const { return _record; }
+  bool skip_seen_setting() const { return _skip_seen; }
+
+  // Called once whenever the record changes after having been taken (or for the first time).
+  void set_changed_handler(std::function<void()> handler) { _on_changed = std::move(handler); }
+  bool has_changes() const { return _changed; }
+  // The global info entries to write ({GLOBAL_KEY: a deep copy of the record}), or {} when
+  // nothing changed since they were last taken. Clears the mark.
+  ValueDict take_changes();
 
 private:
   void line_finished(const std::string& key);
   void store(SaveStore& store) const;
 
   ValueDict _record;
+  bool _changed = false;
+  bool _skip_seen = false;
+  std::function<void()> _on_changed;
   Weak<DialogueRunner> _runner;
+  Connection _setting_connection;
 };
 
 }  // namespace zad::game

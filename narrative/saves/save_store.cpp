@@ -200,8 +200,10 @@ SaveError SaveStore::set_global_info(std::string_view key, const Value& value) {
 }
 
 SaveError SaveStore::set_global_info_in(std::string_view section, std::string_view key, const Value& value) {
-  return fail(
-      files().update_global_info(save_password(), [&](ConfigFile& config) { config.set_value(section, key, value); }));
+  const SaveError error = fail(files().update_global_info(
+      save_password(), [&](ConfigFile& config) { config.set_value(section, key, value); }));
+  if (error == SaveError::Ok) global_info_changed.emit(std::string(section), std::string(key));
+  return error;
 }
 
 std::string SaveStore::latest_slot() const {

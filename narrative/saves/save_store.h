@@ -132,6 +132,9 @@ public:
   Signal<Value> saved;
   // The slot's state was loaded into the runner.
   Signal<std::string> slot_loaded;
+  // An entry of the global info was set through this store (section, key), so that a reader can
+  // keep a setting instead of reading the file again.
+  Signal<std::string, std::string> global_info_changed;
 
 private:
   std::string resolve(std::string_view slot) const;

@@ -132,6 +132,20 @@ protected:
     return completions.size() >= count;
   }
 
+  // Steps frames until the worker has nothing left to write.
+  bool wait_until_written() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto busy = [&] {
+      return file().running_save() || !file().waiting_saves().empty() || file().seen_text().has_changes();
+    };
+    frames(1);
+    while (busy() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      frames(1);
+    }
+    return !busy();
+  }
+
   Value stored_state(const std::string& slot) {
     auto read = dir().read_slot_file(slot, SaveFiles::STATE_FILE, store().save_password());
     return read ? *read : Value();

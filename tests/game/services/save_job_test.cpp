@@ -98,6 +98,32 @@ TEST_F(SaveJobTest, ADestroyedQueueWaitsForTheJobInFlightAndDropsItsResult) {
   EXPECT_FALSE(files.slot_exists("Save 2"));
 }
 
+TEST_F(SaveJobTest, GlobalInfoEntriesOfADroppedJobMoveToTheJobThatReplacedIt) {
+  std::vector<std::string> handled;
+  SaveQueue queue([&](const SaveJobResult& r) { handled.push_back(r.global_info_only ? "info" : r.slot_name); });
+  queue.enqueue(job("Default", 1, true));  // being written
+  auto second = job("Default", 2, true);
+  second->global_info = ValueDict{{"seen", Value::dict({{"a", true}})}, {"old", 1}};
+  queue.enqueue(second);
+  queue.enqueue(SaveJob::global_info_update(files, ValueDict{{"seen", Value::dict({{"b", true}})}}, ""));
+  queue.enqueue(SaveJob::global_info_update(files, ValueDict{{"other", 2}}, ""));
+  auto third = job("Default", 3, true);
+  third->global_info = ValueDict{{"seen", Value::dict({{"a", true}, {"c", true}})}};
+  queue.enqueue(third);
+  const auto waiting = queue.waiting_jobs();
+  ASSERT_EQ(waiting.size(), 2u);
+  EXPECT_EQ(Value(waiting[0]->global_info), Value::dict({{"other", 2}, {"seen", Value::dict({{"b", true}})}}));
+  EXPECT_EQ(Value(waiting[1]->global_info), Value::dict({{"seen", Value::dict({{"a", true}, {"c", true}})}, {"old", 1}}));
+  queue.flush();
+  EXPECT_EQ(handled, (std::vector<std::string>{"Default", "info", "Default"}));
+  auto config = files.read_global_info("");
+  ASSERT_TRUE(config.ok());
+  EXPECT_EQ(config->get_value(SaveFiles::MAIN_SECTION, "seen"), Value::dict({{"a", true}, {"c", true}}));
+  EXPECT_EQ(config->get_value(SaveFiles::MAIN_SECTION, "old"), Value(1));
+  EXPECT_EQ(config->get_value(SaveFiles::MAIN_SECTION, "other"), Value(2));
+  EXPECT_EQ(config->get_value(SaveFiles::MAIN_SECTION, SaveFiles::LATEST_SLOT_KEY), Value("Default"));
+}
+
 TEST_F(SaveJobTest, AFlushWritesTheRunningJobAndThenTheQueueInOrder) {
   std::vector<std::string> handled;
   SaveQueue queue([&](const SaveJobResult& r) { handled.push_back(r.slot_name); });

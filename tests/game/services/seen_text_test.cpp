@@ -28,9 +28,24 @@ TEST_F(SeenTextTest, FinishedLinesJoinTheRecordAndAnUnfinishedOneDoesNot) {
   ASSERT_TRUE(runner->advance());
   ASSERT_TRUE(runner->advance());
   EXPECT_EQ(record().keys(), (std::vector<std::string>{key(0), key(1)}));
+  // The worker writes the record, not the main loop.
+  EXPECT_TRUE(stored_record().is_null());
+  ASSERT_TRUE(wait_until_written());
   EXPECT_EQ(stored_record(), Value(record()));
   // The third line is on screen when the program ends: it stays unread.
   EXPECT_FALSE(file().seen_text().has(key(2)));
+}
+
+TEST_F(SeenTextTest, TheRecordTravelsWithTheNextAutosave) {
+  store().set_autosave_enabled(true);
+  ASSERT_TRUE(runner->start("story_a"));
+  ASSERT_TRUE(runner->advance());  // line 0 finishes, line 1's autosave carries the record
+  EXPECT_FALSE(file().seen_text().has_changes());
+  const game::SaveJob* job = file().waiting_saves().empty() ? file().running_save() : file().waiting_saves().back();
+  ASSERT_NE(job, nullptr);
+  EXPECT_EQ(job->global_info.get(SeenText::GLOBAL_KEY), Value::dict({{key(0), true}}));
+  ASSERT_TRUE(wait_until_written());
+  EXPECT_EQ(stored_record(), Value::dict({{key(0), true}}));
 }
 
 TEST_F(SeenTextTest, SkipSeenFollowsTheRecordInAFreshSlot) {
