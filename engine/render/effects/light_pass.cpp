@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/pixels/pixel_ops.h"
@@ -10,6 +11,7 @@
 namespace zad {
 namespace {
 constexpr uint32_t ONE = 256;      // 1.0 in 8.8 fixed point
+constexpr size_t MAX_IMAGES = 16;
 constexpr uint32_t MAX_GAIN = 16;  // light factors stay below 16.0, far past white
 
 uint32_t fixed(double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, double(MAX_GAIN)) * ONE)); }
@@ -64,6 +66,12 @@ const LightPass::Image& LightPass::image_for(const Light& light) {
 
 void LightPass::trim(int max_unused) {
   std::erase_if(_images, [&](const auto& e) { return _uses - e.second.last_used > static_cast<uint64_t>(max_unused); });
+  // A light whose size is tweened makes a new image every frame: keep only the latest few.
+  while (_images.size() > MAX_IMAGES) {
+    auto oldest = std::min_element(_images.begin(), _images.end(),
+                                   [](const auto& a, const auto& b) { return a.second.last_used < b.second.last_used; });
+    _images.erase(oldest);
+  }
 }
 
 void LightPass::apply(const PixelView& target, const PixelRect& region_in, const Color& tint,
