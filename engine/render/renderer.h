@@ -3,8 +3,10 @@
 // surface, the same way with or without a window (the Display shows the target in a window).
 // Per frame: gather the DrawList; clear; for each pass draw its items in order, letting shader
 // materials outline them or replace/cover them with the renderer's effects; then apply the pass's
-// tint and lights. It owns the target, SDL's software renderer over it, the device copies of
-// textures and the effects' scratch state. Main thread only.
+// tint and lights. Every visible item draws every frame (queue_redraw is not needed for that).
+// It owns the target, SDL's software renderer over it (for polygons), what it derives from
+// textures (opacity, outline rings, premultiplied copies) and the effects' scratch state.
+// Main thread only.
 
 #include <cstdint>
 #include <memory>

@@ -44,12 +44,6 @@ inline uint32_t mul255(uint32_t x, uint32_t f) {
   uint32_t v = x * f + 128;
   return (v + (v >> 8)) >> 8;
 }
-// Blends colour c over p with weight f (0..255); alpha stays as it was.
-inline uint32_t mix(uint32_t p, uint32_t cr, uint32_t cg, uint32_t cb, uint32_t f) {
-  uint32_t k = 255 - f;
-  return make(mul255(r(p), k) + mul255(cr, f), mul255(g(p), k) + mul255(cg, f), mul255(b(p), k) + mul255(cb, f),
-              a(p));
-}
 // The colour channels multiplied by the pixel's alpha.
 inline uint32_t premultiply(uint32_t p) {
   const uint32_t al = a(p);
