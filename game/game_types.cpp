@@ -17,6 +17,13 @@
 #include "game/stages/main_scene/main_scene.h"
 #include "game/stages/main_scene/player.h"
 #include "game/stages/main_scene/variable_listener.h"
+#include "game/stages/rooms/apartment/bedroom/kitchen_entrance.h"
+#include "game/stages/rooms/apartment/hallway/outside.h"
+#include "game/stages/rooms/apartment/hallway/wc_door.h"
+#include "game/stages/rooms/common/door_area_2d.h"
+#include "game/stages/rooms/common/hover_door_area_2d.h"
+#include "game/stages/rooms/common/interactable_area_2d.h"
+#include "game/stages/rooms/common/interactable_object_area_2d.h"
 #include "game/stages/rooms/common/room.h"
 #include "game/stages/scene_manager.h"
 #include "game/ui/bootstrap/bootstrap.h"
@@ -54,6 +61,13 @@ void register_game_types() {
   r.add<OverlayMenu>();
   // Rooms.
   r.add<Room>();
+  r.add<InteractableArea2D>();
+  r.add<InteractableObjectArea2D>();
+  r.add<DoorArea2D>();
+  r.add<HoverDoorArea2D>();
+  r.add<bedroom::KitchenEntrance>();
+  r.add<hallway::Outside>();
+  r.add<hallway::WcDoor>();
 }
 
 }  // namespace zad::game

@@ -6,6 +6,7 @@
 #include "engine/core/tween.h"
 #include "engine/resources/resource_loader.h"
 #include "game/services/events.h"
+#include "game/services/file.h"
 #include "game/services/services.h"
 #include "narrative/runner/dialogue_runner.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* CURRENT_MUSIC = "current_music";
 constexpr const char* CURRENT_MUSIC_MUTE = "current_music_mute";
+constexpr const char* HEARD_PREFIX = "music/";
 
 DialogueRunner* story_runner() {
   GameServices* services = GameServices::current();
@@ -25,6 +27,25 @@ DialogueRunner* story_runner() {
 std::string story_track(const DialogueRunner& runner) {
   const Value track = runner.get_variable(CURRENT_MUSIC);
   return track.is_text() ? track.as_text() : std::string();
+}
+
+// The music gallery lists tracks by identifier when they have one, else by content path.
+std::string track_key(const AudioStream& stream) {
+  const std::string& path = stream.resource_path();
+  if (path.empty()) return {};
+  if (path.rfind(ResourceLoader::IDENTIFIER_PREFIX, 0) == 0) return path;
+  if (!stream.resource_id().empty()) return stream.resource_id();
+  if (ResourceLoader* loader = ResourceLoader::current()) {
+    std::string id = loader->identifier_of(path);
+    if (!id.empty()) return id;
+  }
+  return path;
+}
+
+void mark_heard(const std::string& key) {
+  if (key.empty()) return;
+  GameServices* services = GameServices::current();
+  if (File* file = services ? services->file.get() : nullptr) file->set_unlockable_unlocked(HEARD_PREFIX + key);
 }
 
 }  // namespace
@@ -53,7 +74,9 @@ Music::Music() {
 void Music::_ready() {
   _player->set_bus(music_bus);
   set_output_volume(0.0);
-  if (has_game_services()) events().room.on_load.connect(this, &Music::on_room_loaded);
+  // The services after this one do not exist yet, so ask for the bus itself.
+  GameServices* services = GameServices::current();
+  if (Events* bus = services ? services->events.get() : nullptr) bus->room.on_load.connect(this, &Music::on_room_loaded);
   start_when_runner_ready();
 }
 
@@ -89,6 +112,7 @@ Task Music::play_track(std::shared_ptr<AudioStream> stream, double duration, std
   if (duration < 0.0) duration = fade_time;
   if (custom_bus.empty()) custom_bus = music_bus;
   log::info("Start playing Music...");
+  if (stream) mark_heard(track_key(*stream));
   if (stream && _player->stream() == stream && _player->is_playing()) {
     Task running = _fade_task;
     co_await running;
@@ -128,6 +152,7 @@ void Music::play_music(const std::string& uid, const std::string& custom_bus) {
   ResourceLoader* loader = ResourceLoader::current();
   std::shared_ptr<AudioStream> track = loader ? loader->load_as<AudioStream>(uid) : nullptr;
   if (!track) return;
+  mark_heard(uid);
   if (_player->stream() == track && _player->is_playing()) return;
   if (runner) runner->variables().write(CURRENT_MUSIC, Value(uid));
   _player->set_stream(track);

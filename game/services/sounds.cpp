@@ -9,6 +9,7 @@ namespace zad::game {
 
 void Sounds::bind(ClassBuilder<Sounds>& b) {
   b.method("play_sfx", &Sounds::play_sfx, {"new_stream"});
+  b.read_only("playing", &Sounds::is_playing);
 }
 
 Sounds::Sounds() {
@@ -31,6 +32,8 @@ void Sounds::play_sfx(std::shared_ptr<AudioStream> new_stream) {
   _player->set_stream(std::move(new_stream));
   _player->play();
 }
+
+bool Sounds::is_playing() const { return _player->is_playing(); }
 
 void Sounds::play_click() {
   if (!_click) return;

@@ -31,6 +31,8 @@ public:
   // The button's pressed notification plays the click sound (when it is loaded).
   void register_button_sounds(BaseButton* button);
   void play_click();
+  // Whether an effect (or the click) is sounding now.
+  bool is_playing() const;
 
   AudioStreamPlayer* player() const { return _player; }
   const std::shared_ptr<AudioStream>& click_sound() const { return _click; }
