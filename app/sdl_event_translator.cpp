@@ -63,8 +63,9 @@ void SdlEventTranslator::translate(const SDL_Event& e, Output& out) {
       k->pressed = e.type == SDL_KEYDOWN;
       k->echo = e.key.repeat != 0;
       out.input.push_back(std::move(k));
-      // Escape is the platform's go-back request on desktop.
-      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE) {
+      // Only the system's back key is a go-back request: on desktop Escape already reaches the game
+      // as the "pause" action, and sending both would toggle the pause twice.
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_AC_BACK) {
         out.lifecycle.push_back(LifecycleEvent::GoBack);
       }
       break;

@@ -30,7 +30,7 @@ enum class Notification {
   FocusOut,
   ApplicationPaused,   // sent to the background
   ApplicationResumed,  // back in the foreground
-  GoBackRequest,       // the platform's back request (Escape on desktop)
+  GoBackRequest,       // the platform's back request (a phone's back button)
   TranslationChanged,  // the locale changed
   Paused,              // the tree paused
   Unpaused,
