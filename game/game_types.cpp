@@ -28,6 +28,7 @@
 #include "game/stages/scene_manager.h"
 #include "game/ui/bootstrap/bootstrap.h"
 #include "game/ui/common/color_rect_fade.h"
+#include "game/ui/menu_types.h"
 #include "game/ui/overlay_menu/overlay_menu.h"
 #include "game/ui/title/title_manager.h"
 
@@ -49,6 +50,7 @@ void register_game_types() {
   r.add<ColorRectFade>();
   r.add<Bootstrap>();
   r.add<TitleManager>();
+  register_menu_types();
   // The game screen.
   r.add<InteractionBlocker>();
   r.add<Player>();

@@ -1,0 +1,34 @@
+#pragma once
+// Popups: the confirmation popups of a screen. It holds three WarningPopups (unsaved changes,
+// delete a save, overwrite a save) at the node paths of its settings and opens the matching one
+// on each Events.popup request, with the caller and its two method names. Present on every
+// screen with an OverlayMenu; runs while the tree is paused.
+
+#include <string>
+
+#include "engine/core/node.h"
+
+namespace zad::game {
+
+class WarningPopup;
+
+class Popups : public Registered<Popups, Node> {
+public:
+  static constexpr const char* TYPE_NAME = "popups";
+  static void bind(ClassBuilder<Popups>& b);
+
+  Popups();
+
+  std::string _unsaved_warning = "UnsavedWarning";
+  std::string _delete_warning = "DeleteWarning";
+  std::string _overwrite_warning = "OverwriteWarning";
+
+  WarningPopup* unsaved_warning() const;
+  WarningPopup* delete_warning() const;
+  WarningPopup* overwrite_warning() const;
+
+  void _enter_tree() override;
+  void _exit_tree() override;
+};
+
+}  // namespace zad::game
