@@ -88,7 +88,7 @@ void File::bind(ClassBuilder<File>& b) {
 
 File::File() : _saves([this](const SaveJobResult& result) { handle_result(result); }) {
   set_process_mode(ProcessMode::Always);
-  _seen_text.set_changed_handler([this] { schedule_seen_text_write(); });
+  _seen_text.set_changed_handler([this] { schedule_global_info_write(); });
 }
 
 File::~File() = default;
@@ -124,6 +124,14 @@ Task File::delayed_start() {
   store.stop_autosave_timer();
   if (!r->event_handled.is_connected(this)) r->event_handled.connect(this, &File::on_event_handled);
   if (!store.saved.is_connected(this)) store.saved.connect(this, [this](const Value& notice) { on_saved(notice); });
+  Weak<File> self = this;
+  r->seen_history().set_writer([self, store = &store](const std::string& key, Value history) {
+    if (File* file = self.get()) {
+      file->queue_global_info(key, std::move(history));
+    } else {
+      store->set_global_info(key, history);
+    }
+  });
   store.set_autosave_mode(AutosaveMode::OnText);
 
   if (Global* run = run_state()) {
@@ -196,7 +204,7 @@ FileError File::save_game(const std::string& slot_name, bool is_autosave, Thumbn
   job->slot_info = Value(info).deep_copy();
   job->thumbnail = thumbnail_for(thumbnail_mode);
   job->encryption_password = store.save_password();
-  job->global_info = _seen_text.take_changes();
+  job->global_info = take_global_info();
   _pending_info[slot] = Value(std::move(info));
   _saves.enqueue(std::move(job));
   return FileError::Ok;
@@ -272,26 +280,47 @@ ValueDict File::make_extra_info(const ValueDict& extra_info, const std::string& 
   return info;
 }
 
-void File::schedule_seen_text_write() {
+void File::queue_global_info(const std::string& key, Value value) {
+  _global_info_pending.set(key, std::move(value));
+  schedule_global_info_write();
+}
+
+ValueDict File::take_global_info() {
+  ValueDict entries = std::move(_global_info_pending);
+  _global_info_pending.clear();
+  for (auto& [key, value] : _seen_text.take_changes()) entries.set(key, std::move(value));
+  return entries;
+}
+
+void File::schedule_global_info_write() {
   SceneTree* tree = get_tree();
   if (!tree) {
-    write_seen_text_changes();
+    write_global_info_now();
     return;
   }
-  if (_seen_text_write_scheduled) return;
-  _seen_text_write_scheduled = true;
+  if (_global_info_write_scheduled) return;
+  _global_info_write_scheduled = true;
   Weak<File> self = this;
   tree->call_deferred([self] {
-    if (File* file = self.get()) file->write_seen_text_changes();
+    if (File* file = self.get()) file->write_global_info_now();
   });
 }
 
-void File::write_seen_text_changes() {
-  _seen_text_write_scheduled = false;
+void File::write_global_info_now() {
+  _global_info_write_scheduled = false;
   DialogueRunner* r = runner();
-  if (!r || !_seen_text.has_changes()) return;
+  if (!r || (_global_info_pending.empty() && !_seen_text.has_changes())) return;
   SaveStore& store = r->saves();
-  _saves.enqueue(SaveJob::global_info_update(store.files(), _seen_text.take_changes(), store.save_password()));
+  _saves.enqueue(SaveJob::global_info_update(store.files(), take_global_info(), store.save_password()));
+}
+
+void File::settle_writes() {
+  // A result handled here may queue more entries (the seen history stores itself on `saved`).
+  for (int round = 0; round < 4; ++round) {
+    write_global_info_now();
+    if (!_saves.running_job() && _saves.waiting_count() == 0) break;
+    _saves.flush();
+  }
 }
 
 void File::handle_result(const SaveJobResult& result) {
@@ -375,14 +404,16 @@ void File::autosave_when_sent_away() {
 
 void File::_exit_tree() {
   _progress.save_game_context_if_unsaved();
-  write_seen_text_changes();
-  _saves.flush();
+  settle_writes();
   _pending_info.clear();
+  if (DialogueRunner* r = runner()) r->seen_history().set_writer(nullptr);
 }
 
 // --- loading ---
 
 FileError File::load_game(const std::string& slot_name) {
+  // What was asked to be written is read back below: a load right after a save sees that save.
+  settle_writes();
   const std::string slot = resolve_load_slot(slot_name);
   if (slot.empty()) {
     log::warning("No save slot available to load.");
@@ -454,6 +485,8 @@ FileError File::load_game(const std::string& slot_name) {
 void File::reset_visited_history_for_slot(const std::string& slot_name) {
   DialogueRunner* r = runner();
   if (slot_name.empty() || !r) return;
+  // The reset writes at once; an older copy of the history still on its way must not follow it.
+  settle_writes();
   set_history_key(slot_name);
   r->seen_history().reset();
 }

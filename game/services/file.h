@@ -16,9 +16,13 @@
 // service leaves the tree (program end) it waits for the job being written and writes every
 // queued one before it goes.
 //
-// Loading reads the slot through the runner's save store, patches states of old builds (a state
-// without "variables" gets the story's default tree) and raises game_loaded. A load that fails
-// leaves the current slot, its seen history and the current room as they were.
+// Loading first waits for every requested write, then reads the slot through the runner's save
+// store, patches states of old builds (a state without "variables" gets the story's default
+// tree) and raises game_loaded. A load that fails leaves the current slot, its seen history and
+// the current room as they were.
+//
+// The main loop never flushes a file to disk for a text line: the seen-text record and the
+// runner's per-slot seen history (whose writer File takes over) travel with the next save job.
 
 #include <functional>
 #include <map>
@@ -84,6 +88,11 @@ public:
   const SaveJob* running_save() const { return _saves.running_job(); }
   std::vector<const SaveJob*> waiting_saves() const { return _saves.waiting_jobs(); }
   bool has_pending_info(const std::string& slot_name) const { return _pending_info.count(slot_name) > 0; }
+  // Something requested is not on disk yet (a save, or a global info entry waiting for one).
+  bool has_writes_pending() const {
+    return _saves.running_job() || _saves.waiting_count() > 0 || !_global_info_pending.empty() ||
+           _seen_text.has_changes();
+  }
 
   // Where thumbnails come from: the whole viewport as it is shown now, any size (it is resized).
   // Unset, the display's renderer is read (drawn first in headless runs, which draw only on
@@ -133,9 +142,15 @@ private:
   void on_saved(const Value& notice);
   void on_event_handled(TimelineEvent* event, bool is_text);
   void autosave_when_sent_away();
-  // The seen-text record goes to the worker: with the next save job, else at the end of the frame.
-  void schedule_seen_text_write();
-  void write_seen_text_changes();
+  // Global info entries the main loop does not write itself (the seen-text record, each slot's
+  // seen history) go to the worker: with the next save job, else in a job of their own at the
+  // end of the frame.
+  void queue_global_info(const std::string& key, Value value);
+  ValueDict take_global_info();
+  void schedule_global_info_write();
+  void write_global_info_now();
+  // Waits until everything requested is on disk (before a load reads it back, and at exit).
+  void settle_writes();
 
   Weak<DialogueRunner> _runner;
   Weak<Global> _global;
@@ -145,7 +160,8 @@ private:
   ViewportCapture _capture;
   bool _thumbnail_prepared = false;
   bool _started = false;
-  bool _seen_text_write_scheduled = false;
+  ValueDict _global_info_pending;
+  bool _global_info_write_scheduled = false;
   // Last, so it goes first: it waits for a job in flight (whose result is then dropped).
   SaveQueue _saves;
 };

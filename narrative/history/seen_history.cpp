@@ -77,6 +77,10 @@ void SeenHistory::on_saved(const Value& notice) {
 
 SaveError SeenHistory::save() {
   if (!_enabled) return SaveError::Ok;
+  if (_writer) {
+    _writer(_key, Value(_visited).deep_copy());
+    return SaveError::Ok;
+  }
   const SaveError error = _store.set_global_info(_key, Value(_visited));
   if (error != SaveError::Ok) {
     log::warning("[Narrative] Cannot store the seen-event history under '" + _key + "': " + save_error_name(error));

@@ -12,6 +12,7 @@
 // Owned by the DialogueRunner (runner.seen_history()); it answers the runner's visited test.
 // Main thread only.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,11 @@ public:
   void set_save_on_manual_saves(bool save) { _save_on_manual = save; }
   bool save_on_autosaves() const { return _save_on_auto; }
   void set_save_on_autosaves(bool save) { _save_on_auto = save; }
+  // Where save() puts the history: the global info through the store, unless a writer is set (a
+  // game whose saves are written on another thread hands the entry to that writer instead). The
+  // writer gets the key and a deep copy of the history. Null restores the store.
+  using Writer = std::function<void(const std::string& key, Value history)>;
+  void set_writer(Writer writer) { _writer = std::move(writer); }
 
   bool is_visited(std::string_view event_key) const;
   bool is_visited(const Timeline& timeline, int event_index) const;
@@ -72,6 +78,7 @@ private:
   bool _save_on_auto = true;
   std::string _key = DEFAULT_KEY;
   ValueDict _visited;
+  Writer _writer;
 };
 
 }  // namespace zad

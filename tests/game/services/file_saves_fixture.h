@@ -135,9 +135,7 @@ protected:
   // Steps frames until the worker has nothing left to write.
   bool wait_until_written() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    auto busy = [&] {
-      return file().running_save() || !file().waiting_saves().empty() || file().seen_text().has_changes();
-    };
+    auto busy = [&] { return file().has_writes_pending(); };
     frames(1);
     while (busy() && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -210,7 +210,8 @@ TEST_F(FileSaves, SlotInfoTheLatestSlotRecordAndTheSavedNotification) {
   EXPECT_EQ(notices[0].as_dict().get("is_autosave"), Value(false));
   EXPECT_EQ(notices[0].as_dict().get("slot_info"), Value(info));
   EXPECT_FALSE(file().has_pending_info("Save 3"));
-  // The seen history stored itself under the saved slot's key.
+  // The seen history stored itself under the saved slot's key, through the worker.
+  ASSERT_TRUE(wait_until_written());
   EXPECT_TRUE(store().global_info("visited_event_history_content_Save 3").is_dict());
 }
 
@@ -395,6 +396,35 @@ TEST_F(FileSaves, ACorruptedSlotFileGivesItsErrorAndTheGameGoesOn) {
   EXPECT_EQ(completions[1].error, 0);
   EXPECT_EQ(file().load_game("Save 1"), FileError::Ok);
   EXPECT_EQ(loads, 1);
+}
+
+TEST_F(FileSaves, ALoadRightAfterASaveReadsThatSave) {
+  FileHolder hold(slot_path("Default").string());
+  show_line(1);  // an autosave being written
+  runner->variables().write("ZADRoute.day", Value(5));
+  ASSERT_EQ(file().save_game("Save 1"), FileError::Ok);
+  runner->variables().write("ZADRoute.day", Value(8));
+  hold.release_after(std::chrono::milliseconds(50));
+  // No frame has passed: the load waits for the queue before it reads the slot.
+  EXPECT_EQ(file().load_game("Save 1"), FileError::Ok);
+  EXPECT_EQ(runner->get_variable("ZADRoute.day"), Value(5));
+  EXPECT_EQ(completions, (std::vector<Completion>{{"Default", true, 0}, {"Save 1", false, 0}}));
+}
+
+TEST_F(FileSaves, TheSlotsSeenHistoryTravelsWithTheWorkerAndAResetIsNotUndone) {
+  runner->seen_history().mark_visited("story/a.timeline0");
+  ASSERT_EQ(file().save_game("Save 1"), FileError::Ok);
+  ASSERT_TRUE(wait_for_completions(1));
+  // The completion handed the history over; it is on its way, not yet on disk.
+  EXPECT_TRUE(file().has_writes_pending());
+  ASSERT_TRUE(wait_until_written());
+  EXPECT_EQ(store().global_info("visited_event_history_content_Save 1"), Value::dict({{"story/a.timeline0", true}}));
+
+  ASSERT_EQ(file().save_game("Save 1"), FileError::Ok);
+  ASSERT_TRUE(wait_for_completions(2));
+  file().reset_visited_history_for_slot("Save 1");  // a new game in that slot
+  ASSERT_TRUE(wait_until_written());
+  EXPECT_EQ(store().global_info("visited_event_history_content_Save 1"), Value(ValueDict()));
 }
 
 TEST_F(FileSaves, ASaveRestoresTheRoomAndTheVariables) {
