@@ -71,12 +71,12 @@ Task SaveMenu::update_saves() {
   if (!has_game_services()) co_return;
   const SaveStore& store = dialogue_runner().saves();
   for (const std::string& slot : _get_sorted_slot_names()) {
+    const int number = slot_number(slot);
+    if (number >= 0 && number >= save_idx) save_idx = number + 1;
     SaveSlot* t = add_tile(slot, false);
     if (!t) continue;
     t->set_extra_info(store.slot_info(slot));
     queue.emplace_back(slot, Weak<SaveSlot>(t));
-    const int number = slot_number(slot);
-    if (number >= 0 && number >= save_idx) save_idx = number + 1;
     t->pressed.connect(this, [this](const std::string& slot) { ask_overwrite(slot); });
   }
   if (!queue.empty()) _start_thumbnail_loading(std::move(queue), request);

@@ -1,0 +1,167 @@
+#include "game/ui/overlay_menu/settings_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/audio_server.h"
+#include "engine/i18n/translation_server.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/base_button.h"
+#include "engine/ui/slider.h"
+#include "game/services/languages.h"
+#include "menus_fixture.h"
+#include "narrative/saves/save_store.h"
+#include "support/log_capture.h"
+
+namespace zad::game {
+namespace {
+
+constexpr const char* SETTINGS_SCENE = R"({"uid": "uid://settings_test", "root": {"name": "Screen", "type": "SceneManager",
+  "children": [{"name": "SettingsMenu", "type": "SettingsMenu", "children": [
+    {"name": "MasterSlider", "type": "HSlider", "properties": {"min_value": 0, "max_value": 1, "step": 0.05, "value": 0.5}},
+    {"name": "MusicSlider", "type": "HSlider", "properties": {"min_value": 0, "max_value": 1, "step": 0.05, "value": 0.5}},
+    {"name": "SfxSlider", "type": "HSlider", "properties": {"min_value": 0, "max_value": 1, "step": 0.05, "value": 0.5}},
+    {"name": "VoiceSlider", "type": "HSlider", "properties": {"min_value": 0, "max_value": 1, "step": 0.05, "value": 0.5}},
+    {"name": "TextSpeedSlider", "type": "HSlider", "properties": {"min_value": 0, "max_value": 10, "step": 0.1, "value": 9}},
+    {"name": "SkipSeenSwitch", "type": "custom_on_off_check_box"},
+    {"name": "SendDataSwitch", "type": "custom_on_off_check_box"},
+    {"name": "WindowedButton", "type": "Button"},
+    {"name": "FullscreenButton", "type": "Button"},
+    {"name": "LanguageButton_de", "type": "Button"}]}]}})";
+
+class SettingsMenuTest : public MenusTest {
+protected:
+  SettingsMenuTest() { Platform::current().set_window_mode(WindowMode::Windowed); }
+  ~SettingsMenuTest() override { Platform::current().set_window_mode(WindowMode::Windowed); }
+
+  SettingsMenu* build() {
+    write_content("test/settings.json", SETTINGS_SCENE);
+    EXPECT_TRUE(game::SceneManager::show_screen(tree, "test/settings"));
+    frames(1);
+    return dynamic_cast<SettingsMenu*>(tree.root()->find_child("SettingsMenu"));
+  }
+  Slider* slider(const char* name) { return dynamic_cast<Slider*>(tree.root()->find_child(name)); }
+  BaseButton* button(const char* name) { return dynamic_cast<BaseButton*>(tree.root()->find_child(name)); }
+  Value stored(const char* key) { return runner->saves().global_info(key); }
+  int bus(const char* name) { return audio.get_bus_index(name); }
+};
+
+TEST(SettingsVolume, GainIsTwiceTheValueInDecibelsAndZeroMutes) {
+  AudioServer audio;
+  const int master = audio.get_bus_index("Master");
+  struct Case {
+    double value;
+    double db;
+  };
+  for (const Case& c : {Case{0.5, 0.0}, Case{1.0, 20 * std::log10(2.0)}, Case{0.25, 20 * std::log10(0.5)},
+                        Case{3.0, 20 * std::log10(2.0)}}) {
+    SettingsMenu::apply_volume("Master", c.value);
+    EXPECT_NEAR(audio.get_bus_volume_db(master), c.db, 1e-9) << c.value;
+    EXPECT_FALSE(audio.is_bus_mute(master));
+  }
+  SettingsMenu::apply_volume("Master", 0.25);
+  SettingsMenu::apply_volume("Master", 0.0);
+  EXPECT_TRUE(audio.is_bus_mute(master));
+  EXPECT_NEAR(audio.get_bus_volume_db(master), 20 * std::log10(0.5), 1e-9);  // the volume stays
+  SettingsMenu::apply_volume("Master", 0.5);
+  EXPECT_FALSE(audio.is_bus_mute(master));
+}
+
+TEST(SettingsVolume, AMissingBusFallsBackToMaster) {
+  AudioServer audio;
+  testing::LogCapture log;
+  SettingsMenu::apply_volume("NoSuchBus", 1.0);
+  EXPECT_TRUE(log.contains("WARNING: Audio bus not found, falling back to Master."));
+  EXPECT_NEAR(audio.get_bus_volume_db(audio.get_bus_index("Master")), 20 * std::log10(2.0), 1e-9);
+}
+
+TEST_F(SettingsMenuTest, NothingStoredGivesTheDefaults) {
+  build();
+  for (const char* name : {"Master", "Music", "SFX", "Voice"}) {
+    EXPECT_NEAR(audio.get_bus_volume_db(bus(name)), 0.0, 1e-9) << name;
+    EXPECT_FALSE(audio.is_bus_mute(bus(name))) << name;
+  }
+  EXPECT_DOUBLE_EQ(runner->text_speed(), 1.0);
+  EXPECT_NEAR(slider("TextSpeedSlider")->get_value(), 9.0, 1e-9);
+  EXPECT_FALSE(button("SkipSeenSwitch")->get_button_pressed());
+  EXPECT_EQ(languages().current_index(), 0);
+  EXPECT_EQ(Platform::current().window_mode(), WindowMode::Windowed);
+}
+
+TEST_F(SettingsMenuTest, AVolumeSliderAtZeroMutesAndMovingItUpUnmutes) {
+  build();
+  slider("MusicSlider")->set_value(0.0);
+  EXPECT_TRUE(audio.is_bus_mute(bus("Music")));
+  EXPECT_DOUBLE_EQ(stored(SettingsMenu::VOLUME_MUSIC).as_real(-1), 0.0);
+  slider("MusicSlider")->set_value(0.25);
+  EXPECT_FALSE(audio.is_bus_mute(bus("Music")));
+  EXPECT_NEAR(audio.get_bus_volume_db(bus("Music")), 20 * std::log10(0.5), 1e-9);
+  EXPECT_DOUBLE_EQ(stored(SettingsMenu::VOLUME_MUSIC).as_real(-1), 0.25);
+}
+
+TEST_F(SettingsMenuTest, TextSpeedRoundTripsThroughTheSlider) {
+  ASSERT_EQ(runner->saves().set_global_info(SettingsMenu::TEXT_SPEED, Value(3.0)), SaveError::Ok);
+  build();
+  EXPECT_DOUBLE_EQ(runner->text_speed(), 3.0);
+  EXPECT_NEAR(slider("TextSpeedSlider")->get_value(), 7.0, 1e-9);
+  slider("TextSpeedSlider")->set_value(2.0);
+  EXPECT_NEAR(runner->text_speed(), 8.0, 1e-9);
+  EXPECT_NEAR(stored(SettingsMenu::TEXT_SPEED).as_real(-1), 8.0, 1e-9);
+  // The slider's lowest end still leaves a text speed below 10.
+  slider("TextSpeedSlider")->set_value(0.0);
+  EXPECT_NEAR(stored(SettingsMenu::TEXT_SPEED).as_real(-1), 9.9, 1e-9);
+  // A fresh build reads back what was stored.
+  build();
+  EXPECT_NEAR(runner->text_speed(), 9.9, 1e-9);
+}
+
+TEST_F(SettingsMenuTest, WindowModeButtonsSwitchStoreAndDisableTheCurrentMode) {
+  build();
+  EXPECT_TRUE(button("WindowedButton")->is_disabled());
+  EXPECT_FALSE(button("FullscreenButton")->is_disabled());
+  button("FullscreenButton")->activate();
+  EXPECT_EQ(Platform::current().window_mode(), WindowMode::Fullscreen);
+  EXPECT_EQ(stored(SettingsMenu::WINDOW_MODE).as_int(-1), 3);
+  EXPECT_FALSE(button("WindowedButton")->is_disabled());
+  EXPECT_TRUE(button("FullscreenButton")->is_disabled());
+  button("WindowedButton")->activate();
+  EXPECT_EQ(Platform::current().window_mode(), WindowMode::Windowed);
+  EXPECT_EQ(stored(SettingsMenu::WINDOW_MODE).as_int(-1), 0);
+}
+
+TEST_F(SettingsMenuTest, AStoredModeOtherThanWindowedGoesFullScreen) {
+  ASSERT_EQ(runner->saves().set_global_info(SettingsMenu::WINDOW_MODE, Value(2)), SaveError::Ok);  // maximised
+  build();
+  EXPECT_EQ(Platform::current().window_mode(), WindowMode::Fullscreen);
+  EXPECT_TRUE(button("FullscreenButton")->is_disabled());
+}
+
+TEST_F(SettingsMenuTest, TheChosenLanguageIsStoredAndAppliedOnTheNextBuild) {
+  TranslationServer translations;
+  SettingsMenu* menu = build();
+  button("LanguageButton_de")->activate();
+  EXPECT_EQ(stored(SettingsMenu::LANGUAGE).as_int(-1), 1);
+  EXPECT_EQ(TranslationServer::current()->locale(), "de");
+  languages().change_locale(0, false);  // as if the run had started over in English
+  build();
+  EXPECT_EQ(languages().current_index(), 1);
+  testing::LogCapture log;
+  menu = dynamic_cast<SettingsMenu*>(tree.root()->find_child("SettingsMenu"));
+  menu->_on_language_pressed("xx");
+  EXPECT_TRUE(log.contains("ERROR: language locale id not found"));
+  EXPECT_EQ(languages().current_index(), 1);
+}
+
+TEST_F(SettingsMenuTest, SkipSeenIsStoredAndSetOnTheRunner) {
+  ASSERT_EQ(runner->saves().set_global_info(SettingsMenu::SKIP_SEEN_TEXT, Value(true)), SaveError::Ok);
+  build();
+  EXPECT_TRUE(button("SkipSeenSwitch")->get_button_pressed());
+  EXPECT_TRUE(runner->auto_skip_only_visited());
+  button("SkipSeenSwitch")->activate();
+  EXPECT_FALSE(stored(SettingsMenu::SKIP_SEEN_TEXT).as_bool(true));
+  EXPECT_FALSE(runner->auto_skip_only_visited());
+}
+
+}  // namespace
+}  // namespace zad::game
