@@ -1,0 +1,22 @@
+# Settings that persist across a restart, first run: from the pause menu's settings, switch to full
+# screen and German and turn skip-seen on. settings_restart_2.zs starts zad again on the same data.
+# zad-args: --data-dir ../settings_restart_data
+expect-log ^Fading to Clear$ 5
+click-node NewGameButton
+expect-timeline title_new_game 2
+advance-all
+expect-log ^Added new room to the game$ 10
+advance-all
+frames 30
+key Escape
+frames 5
+click-node SettingsButton
+frames 3
+expect-visible TextSpeedSlider
+click-node FullscreenButton
+click-node SkipSeenSwitch
+click-node LanguageButton_de
+expect-log ^Changing Language to de\.\.\.$ 1
+frames 3
+screenshot settings_de.png
+quit

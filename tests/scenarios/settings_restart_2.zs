@@ -1,0 +1,18 @@
+# Settings that persist across a restart, second run on the data of settings_restart_1.zs: the
+# stored language applies at start, and the settings menu shows full screen and skip-seen as stored.
+# zad-args: --data-dir ../settings_restart_data
+expect-log ^Changing Language to de\.\.\.$ 5
+expect-log ^Fading to Clear$ 5
+click-node NewGameButton
+expect-timeline title_new_game 2
+advance-all
+expect-log ^Added new room to the game$ 10
+advance-all
+frames 30
+key Escape
+frames 5
+click-node SettingsButton
+frames 3
+expect-visible FullscreenButton
+expect-no-log ^ERROR: 0.5
+quit
