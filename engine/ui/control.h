@@ -113,6 +113,7 @@ public:
 
   // Children drawn outside the rectangle are cut off (and not hit by the pointer there).
   bool clip_contents = false;
+  bool is_clipping_children() const override { return clip_contents; }
 
   // --- pointer and focus ---
   MouseFilter mouse_filter = MouseFilter::Stop;
