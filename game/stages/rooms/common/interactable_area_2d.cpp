@@ -13,6 +13,38 @@
 
 namespace zad::game {
 
+namespace {
+
+// Every area asks the same question each frame (what is under the pointer, in its canvas); the
+// tree keeps the answers of the current frame so that a room pays for one query, not one per
+// area. Areas added or freed in between change the object count, which starts over.
+struct PointQueryCache {
+  struct Entry {
+    const CanvasLayer* canvas;
+    Vector2 position;
+    std::vector<PointHit> hits;
+  };
+  uint64_t frame = 0;
+  size_t objects = 0;
+  std::vector<Entry> entries;
+
+  const std::vector<PointHit>& hits(SceneTree& tree, const PointQuery& query) {
+    const PhysicsSpace& space = PhysicsSpace::of(tree);
+    if (frame != tree.frame() || objects != space.object_count()) {
+      frame = tree.frame();
+      objects = space.object_count();
+      entries.clear();
+    }
+    for (const Entry& e : entries) {
+      if (e.canvas == query.canvas && e.position == query.position) return e.hits;
+    }
+    entries.push_back({query.canvas, query.position, space.intersect_point(query)});
+    return entries.back().hits;
+  }
+};
+
+}  // namespace
+
 void InteractableArea2D::bind(ClassBuilder<InteractableArea2D>& b) {
   b.field("_outline_thickness", &InteractableArea2D::_outline_thickness);
   b.property("_overwrite_interact_timeline_conditions", &InteractableArea2D::get_overwrite_interact_timeline_conditions,
@@ -161,7 +193,7 @@ bool InteractableArea2D::_is_point_over(Vector2 canvas_position) const {
   query.collide_with_areas = true;
   query.collide_with_bodies = false;
   query.canvas = get_canvas_layer();
-  for (const PointHit& hit : PhysicsSpace::of(*get_tree()).intersect_point(query)) {
+  for (const PointHit& hit : get_tree()->extension<PointQueryCache>().hits(*get_tree(), query)) {
     if (hit.collider == this) return true;
   }
   return false;
