@@ -269,6 +269,14 @@ TEST_F(FileSaves, TheTitlesAutosaveDoesNothing) {
   EXPECT_FALSE(log.contains("Saved to slot"));
 }
 
+TEST_F(FileSaves, SavesCompleteWhileTheTreeIsPaused) {
+  tree.set_paused(true);  // the pause menu is open
+  ASSERT_EQ(file().save_game("Save 1"), FileError::Ok);
+  ASSERT_TRUE(wait_for_completions(1));
+  EXPECT_EQ(completions[0], (Completion{"Save 1", false, 0}));
+  EXPECT_EQ(run().current_slot_name, "Save 1");
+}
+
 TEST_F(FileSaves, WithoutThreadsTheQueueDrainsOnTheMainLoop) {
   Worker::set_threads_available(false);
   LogCapture log;
