@@ -30,6 +30,7 @@
 #include "game/ui/common/color_rect_fade.h"
 #include "game/ui/menu_types.h"
 #include "game/ui/overlay_menu/overlay_menu.h"
+#include "game/ui/title/game_start.h"
 #include "game/ui/title/title_manager.h"
 
 namespace zad::game {
@@ -50,6 +51,7 @@ void register_game_types() {
   r.add<ColorRectFade>();
   r.add<Bootstrap>();
   r.add<TitleManager>();
+  r.add<GameStart>();
   register_menu_types();
   // The game screen.
   r.add<InteractionBlocker>();

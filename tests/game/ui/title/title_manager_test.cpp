@@ -2,22 +2,48 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scene_tree.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/project_settings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "game/game_test_tree.h"
 #include "game/services/file.h"
 #include "game/services/global.h"
+#include "game/ui/overlay_menu/menu.h"
+#include "game/ui/overlay_menu/overlay_menu.h"
 #include "narrative/saves/save_store.h"
 #include "support/log_capture.h"
 
 namespace zad::game {
 namespace {
 
+std::string button(const std::string& name, int y) {
+  return R"({"name": ")" + name + R"(", "type": "Button",
+       "properties": {"text": ")" + name + R"(", "position": [100, )" + std::to_string(y) +
+         R"(], "size": [300, 80]}})";
+}
+
+std::string panel(const std::string& name) {
+  return R"({"name": ")" + name + R"(", "type": "Menu", "children": [
+       {"name": "ReturnButton", "type": "Button", "properties": {"position": [1500, 900], "size": [200, 80]}}]})";
+}
+
+// The title's shape: the menu buttons (Continue and Exit with their own rows), the panels, an
+// overlay in title mode with a button of the same name as the menu's Settings, and the fade.
 std::string title_scene(const std::string& start_room) {
   return R"({"uid": "uid://title", "root": {"name": "Title", "type": "title_manager",
-    "properties": {"_fade": "Fade", "_start_game_room": ")" + start_room + R"("},
+    "properties": {"_fade": "Fade", "_settings_menu": "OverlayMenu", "_start_game_room": ")" +
+         start_room + R"("},
     "children": [
-      {"name": "NewGameButton", "type": "Button",
-       "properties": {"text": "New game", "position": [100, 100], "size": [300, 80]}},
+      {"name": "MenuButtons", "type": "Menu", "children": [)" +
+         button("NewGameButton", 100) + "," + button("ContinueButton", 200) + "," + button("LoadButton", 300) + "," +
+         button("SettingsButton", 400) + "," + button("GalleryButton", 500) + "," + button("CreditsButton", 600) +
+         "," + button("ExitButton", 700) + R"(]},
+      {"name": "VersionLabel", "type": "Label"},
+      )" + panel("GalleryPanel") + "," + panel("CreditsPanel") + R"(,
+      {"name": "OverlayMenu", "type": "OverlayMenu", "properties": {"_is_title": true}, "children": [
+        {"name": "SettingsButton", "type": "Button"}]},
       {"name": "Fade", "type": "ColorRectFade"}]}})";
 }
 
@@ -27,6 +53,7 @@ protected:
     write_content("stages/main_scene/game.json",
                   R"({"uid": "uid://game", "root": {"name": "Game", "type": "SceneManager"}})");
     add_timeline(TitleManager::NEW_GAME_TIMELINE, "The boxes are in.\nA new apartment.\n");
+    add_timeline(TitleManager::GOODBYE_TIMELINE, "Leaving already?\n");
     start_services();
   }
 
@@ -37,10 +64,17 @@ protected:
     seconds(0.6);  // the fade in
   }
 
-  void click_new_game() {
-    mouse_button({250, 140}, true);
-    mouse_button({250, 140}, false);
+  void click(Vector2 at) {
+    mouse_button(at, true);
+    mouse_button(at, false);
     frames(1);
+  }
+  void click_new_game() { click({250, 140}); }
+  void click_row(int y) { click({250, static_cast<float>(y + 40)}); }
+
+  template <typename T = Node>
+  T* node(const std::string& path) const {
+    return dynamic_cast<T*>(tree.current_scene() ? tree.current_scene()->get_node(path) : nullptr);
   }
 
   void play_through_timeline() {
@@ -90,6 +124,90 @@ TEST_F(TitleManagerTest, AnEmptyStartRoomEndsNewGameAfterItsTimeline) {
   EXPECT_EQ(log.lines, (std::vector<std::string>{"Starting new game..."}));
   EXPECT_EQ(screen(), "Title");
   EXPECT_EQ(runner->get_variable("current_room_name"), Value(""));
+}
+
+TEST_F(TitleManagerTest, ContinueIsShownOnlyWithTheDefaultSlotAndLoadsItOnceTheScreenIsBlack) {
+  show_title();
+  EXPECT_FALSE(node<Button>("MenuButtons/ContinueButton")->is_visible());
+  click_row(200);
+  seconds(1.0);
+  EXPECT_EQ(screen(), "Title");  // no default slot: nothing happens
+
+  // A game saved in the default slot, then a later visit of the title.
+  const std::string slot = file().default_slot_name();
+  runner->variables().write("current_room_name", Value("apartment/kitchen/kitchen"));
+  ASSERT_EQ(file().save_game(slot), FileError::Ok);
+  file().flush_saves();  // written off the main loop
+  runner->variables().write("current_room_name", Value(""));
+  show_title();
+  auto* continue_button = node<Button>("MenuButtons/ContinueButton");
+  ASSERT_TRUE(continue_button->is_visible());
+  EXPECT_FALSE(continue_button->is_disabled());
+  click_row(200);
+  EXPECT_EQ(runner->get_variable("current_room_name"), Value(""));  // not loaded before the black
+  seconds(0.6);
+  EXPECT_EQ(screen(), "Game");
+  EXPECT_EQ(runner->get_variable("current_room_name"), Value("apartment/kitchen/kitchen"));
+  EXPECT_EQ(global().current_slot_name, slot);
+}
+
+TEST_F(TitleManagerTest, LoadAndSettingsOpenTheTitleOverlayWithTheMenuAsItsWayBack) {
+  show_title();
+  auto* menu = node<Menu>("MenuButtons");
+  auto* overlay = node<OverlayMenu>("OverlayMenu");
+  ASSERT_TRUE(menu && overlay);
+  EXPECT_TRUE(menu->is_visible());
+  EXPECT_FALSE(overlay->is_visible());
+  for (int row : {300, 400}) {
+    SCOPED_TRACE(row);
+    click_row(row);
+    EXPECT_TRUE(overlay->is_visible());
+    EXPECT_FALSE(menu->is_visible());
+    EXPECT_EQ(overlay->breadcrump(), menu);
+    overlay->close();
+    EXPECT_TRUE(menu->is_visible());
+    EXPECT_FALSE(overlay->is_visible());
+  }
+}
+
+TEST_F(TitleManagerTest, GalleryAndCreditsPanelsReturnToTheMenu) {
+  show_title();
+  auto* menu = node<Menu>("MenuButtons");
+  for (auto [row, name] : {std::pair{500, "GalleryPanel"}, std::pair{600, "CreditsPanel"}}) {
+    SCOPED_TRACE(name);
+    auto* panel = node<Menu>(name);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->is_visible());
+    click_row(row);
+    EXPECT_TRUE(panel->is_visible());
+    EXPECT_FALSE(menu->is_visible());
+    click({1600, 940});
+    EXPECT_FALSE(panel->is_visible());
+    EXPECT_TRUE(menu->is_visible());
+  }
+}
+
+TEST_F(TitleManagerTest, ExitQuitsAfterTheGoodbyeTimelineAndTheFade) {
+  show_title();
+  EXPECT_TRUE(node("MenuButtons/ExitButton")->is_visible());
+  click_row(700);
+  ASSERT_TRUE(runner->is_running());
+  EXPECT_EQ(runner->current_timeline()->name(), TitleManager::GOODBYE_TIMELINE);
+  EXPECT_FALSE(tree.quit_requested());
+  play_through_timeline();
+  EXPECT_FALSE(tree.quit_requested());  // the fade first
+  seconds(0.6);
+  EXPECT_TRUE(tree.quit_requested());
+}
+
+TEST_F(TitleManagerTest, TheWebBuildHasNoExitAndTheVersionIsTheProjectsOwn) {
+  ProjectSettings settings;
+  settings.set("version", Value("7.3.1-test"));
+  Platform::current().set_feature("web", true);
+  show_title();
+  Platform::current().set_feature("web", false);
+  EXPECT_FALSE(node("MenuButtons/ExitButton")->is_visible());
+  EXPECT_EQ(node<Label>("VersionLabel")->get_text(), "7.3.1-test");
 }
 
 }  // namespace
