@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/common/custom_resources/meta_progress.h"
+#include "game/game_test_tree.h"
+#include "game/services/file.h"
+#include "game/services/global.h"
+#include "game/services/music.h"
+#include "narrative/runner/dialogue_runner.h"
 
 namespace zad::game {
 namespace {
@@ -85,6 +90,66 @@ TEST(GameStartTest, EachEventIsToldOnceAndWelcomeBackComesLastInTheRun) {
   preview.zuro_preview_finished = true;
   GameStart::consume(Action::Breakout, preview);
   EXPECT_EQ(GameStart::decide(preview, true), Action::Breakout);
+}
+
+class GameStartNodeTest : public testing::GameTestTree {
+protected:
+  GameStartNodeTest() {
+    for (const char* name : {"title_day2_break", "title_night6_exit", "title_demo_finished", "title_welcome_back"}) {
+      add_timeline(name, "A line.\n");
+    }
+    start_services();
+    frames(2);
+  }
+
+  MetaProgress& meta() { return *file().progress().meta_progress(); }
+
+  // One visit of the title: the node enters, decides, and leaves again.
+  std::string visit(bool hidden_overlays = false) {
+    auto made = std::make_unique<GameStart>();
+    made->set_name("GameStart");
+    for (const char* name : {GameStart::PRIVACY_AGREEMENT, GameStart::ENGINE_START, GameStart::LANGUAGE_SELECT}) {
+      auto overlay = std::make_unique<Node>();
+      overlay->set_name(name);
+      overlay->set_visible(!hidden_overlays);
+      made->add_child(std::move(overlay));
+    }
+    GameStart* start = made.get();
+    root()->add_child(std::move(made));
+    frames(2);
+    std::string played = runner->is_running() ? runner->current_timeline()->name() : "";
+    for (int i = 0; i < 10 && runner->is_running(); ++i) {
+      runner->advance();
+      frames(1);
+    }
+    _overlays_shown = start->find_child(GameStart::LANGUAGE_SELECT)->is_visible();
+    root()->remove_child(start);
+    return played;
+  }
+
+  bool _overlays_shown = false;
+};
+
+TEST_F(GameStartNodeTest, AFreshInstallationRunsTheFirstStartWithTheMusicMuted) {
+  ASSERT_FALSE(meta().game_started);
+  EXPECT_EQ(visit(true), "");
+  EXPECT_TRUE(_overlays_shown);
+  EXPECT_TRUE(music().is_muted());
+}
+
+TEST_F(GameStartNodeTest, EachVisitPlaysOneTimelineAndSpendsItsFlag) {
+  meta().game_started = true;
+  meta().day2_interruption = true;
+  meta().demo_finished = true;
+  EXPECT_EQ(visit(), "title_day2_break");
+  EXPECT_FALSE(_overlays_shown);
+  EXPECT_FALSE(meta().day2_interruption);
+  EXPECT_FALSE(global().opened_game_session_flag);
+  EXPECT_EQ(visit(), "title_demo_finished");
+  EXPECT_TRUE(meta().demo_finished_text_played);
+  EXPECT_EQ(visit(), "title_welcome_back");
+  EXPECT_TRUE(global().opened_game_session_flag);
+  EXPECT_EQ(visit(), "");
 }
 
 }  // namespace
