@@ -41,4 +41,7 @@ expect current_music_mute true
 wait 3
 advance-all
 expect-no-log ^(WARNING|ERROR): 0.5
-quit
+
+# Closing the window: the game's close autosave (no thumbnail) is written before the program ends.
+set ZADRoute.day 7
+window close
