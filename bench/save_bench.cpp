@@ -39,7 +39,9 @@ namespace {
 using namespace zad;
 using Clock = std::chrono::steady_clock;
 
-std::filesystem::path repository() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
+std::filesystem::path repository() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path();
+}
 
 // A timeline of plain lines with a storage path, so every line is a first-time line for the
 // seen-text record (the costly case: each finished line writes the global info).
@@ -222,8 +224,8 @@ void BM_BurstOf100Lines(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["longest_frame_ms"] = longest_ms;
-  state.counters["longest_line_ms"] = longest_line_ms;    // one line shown with its autosave request
-  state.counters["longest_step_ms"] = longest_step_ms;    // the tree's frame (completions arrive here)
+  state.counters["longest_line_ms"] = longest_line_ms;  // one line shown with its autosave request
+  state.counters["longest_step_ms"] = longest_step_ms;  // the tree's frame (completions arrive here)
   state.counters["most_waiting_autosaves"] = static_cast<double>(most_waiting);
   state.counters["autosaves_written"] = static_cast<double>(written);
 }

@@ -56,14 +56,21 @@ bool apply_state_defaults(Value& state, const DialogueRunner& runner) {
 // The files module's code for a load error of the runner's store.
 FileError file_error_for(SaveError error) {
   switch (error) {
-    case SaveError::Ok: return FileError::Ok;
-    case SaveError::InvalidSlotName: return FileError::InvalidParameter;
-    case SaveError::MissingSlot: return FileError::NotFound;
-    case SaveError::Unreadable: return FileError::CantOpen;
+    case SaveError::Ok:
+      return FileError::Ok;
+    case SaveError::InvalidSlotName:
+      return FileError::InvalidParameter;
+    case SaveError::MissingSlot:
+      return FileError::NotFound;
+    case SaveError::Unreadable:
+      return FileError::CantOpen;
     case SaveError::Damaged:
-    case SaveError::StateRejected: return FileError::Corrupt;
-    case SaveError::WrongPassword: return FileError::Unauthorized;
-    case SaveError::WriteFailed: return FileError::CantWrite;
+    case SaveError::StateRejected:
+      return FileError::Corrupt;
+    case SaveError::WrongPassword:
+      return FileError::Unauthorized;
+    case SaveError::WriteFailed:
+      return FileError::CantWrite;
   }
   return FileError::Corrupt;
 }
@@ -251,7 +258,9 @@ void File::prepare_save_thumbnail(bool force) {
   _thumbnail_prepared = true;
 }
 
-void File::reset_prepared_thumbnail() { _thumbnail_prepared = false; }
+void File::reset_prepared_thumbnail() {
+  _thumbnail_prepared = false;
+}
 
 ValueDict File::make_extra_info(const ValueDict& extra_info, const std::string& force_room) const {
   ValueDict info;
@@ -370,7 +379,9 @@ void File::on_saved(const Value& notice) {
   if (Global* run = run_state(); run && !n.get("is_autosave").as_bool()) run->current_slot_name = slot;
 }
 
-void File::flush_saves() { _saves.flush(); }
+void File::flush_saves() {
+  _saves.flush();
+}
 
 // --- autosaves ---
 
@@ -493,7 +504,9 @@ void File::reset_visited_history_for_slot(const std::string& slot_name) {
 
 // --- progress records ---
 
-bool File::is_unlockable_unlocked(const std::string& path) const { return _progress.is_unlockable_unlocked(path); }
+bool File::is_unlockable_unlocked(const std::string& path) const {
+  return _progress.is_unlockable_unlocked(path);
+}
 
 bool File::set_unlockable_unlocked(const std::string& path, bool unlocked) {
   return _progress.set_unlockable_unlocked(path, unlocked);

@@ -73,8 +73,9 @@ SaveJobResult SaveJob::run() const {
   if (fail(result, make_folder(*folder))) return result;
 
   const FileStatus state_written =
-      state.is_dict() ? files.write_slot_file(slot_name, SaveFiles::STATE_FILE, state, encryption_password)
-                      : files.write_slot_file(slot_name, SaveFiles::STATE_FILE, Value(ValueDict()), encryption_password);
+      state.is_dict()
+          ? files.write_slot_file(slot_name, SaveFiles::STATE_FILE, state, encryption_password)
+          : files.write_slot_file(slot_name, SaveFiles::STATE_FILE, Value(ValueDict()), encryption_password);
   if (fail(result, state_written)) return result;
   if (slot_info.is_dict()) {
     result.slot_info = slot_info.deep_copy();

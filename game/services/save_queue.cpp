@@ -41,8 +41,8 @@ void SaveQueue::start() {
     flight->job = std::move(_queue.front());
     _queue.pop_front();
     _flight = flight;
-    const bool started = _worker.start([flight] { flight->result = flight->job->run(); },
-                                       [this, flight] { complete(flight); });
+    const bool started =
+        _worker.start([flight] { flight->result = flight->job->run(); }, [this, flight] { complete(flight); });
     if (started) break;
     // No thread: write it here and go on with the next one.
     _flight.reset();

@@ -20,10 +20,12 @@ void SeenText::load_and_merge(DialogueRunner& runner) {
   }
   _skip_seen = config->get_value(SaveFiles::MAIN_SECTION, SKIP_SEEN_SETTING, Value(false)).as_bool();
   _setting_connection.disconnect();
-  _setting_connection = saves.global_info_changed.connect(this, [this](const std::string& section, const std::string& key) {
-    if (section != SaveFiles::MAIN_SECTION || key != SKIP_SEEN_SETTING) return;
-    if (DialogueRunner* r = _runner.get()) _skip_seen = r->saves().global_info(SKIP_SEEN_SETTING, Value(false)).as_bool();
-  });
+  _setting_connection =
+      saves.global_info_changed.connect(this, [this](const std::string& section, const std::string& key) {
+        if (section != SaveFiles::MAIN_SECTION || key != SKIP_SEEN_SETTING) return;
+        if (DialogueRunner* r = _runner.get())
+          _skip_seen = r->saves().global_info(SKIP_SEEN_SETTING, Value(false)).as_bool();
+      });
   const Value stored = config->get_value(SaveFiles::MAIN_SECTION, GLOBAL_KEY, Value(ValueDict()));
   _record = stored.is_dict() ? stored.as_dict() : ValueDict();
   bool added = false;
@@ -50,7 +52,8 @@ void SeenText::on_text_event(DialogueRunner& runner, TimelineEvent& event) {
     if (runner.auto_skip_enabled() != skip) runner.set_auto_skip_enabled(skip);
   }
   if (event.text_finished.is_connected(this)) return;
-  event.text_finished.connect(this, [this, key] { line_finished(key); }, ConnectFlags::Once);
+  event.text_finished.connect(
+      this, [this, key] { line_finished(key); }, ConnectFlags::Once);
 }
 
 void SeenText::line_finished(const std::string& key) {

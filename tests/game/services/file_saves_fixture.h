@@ -19,13 +19,13 @@
 #include "engine/files/file_lock.h"
 #include "engine/files/value_file.h"
 #include "engine/render/texture.h"
+#include "game/game_test_tree.h"
 #include "game/services/file.h"
 #include "game/services/global.h"
 #include "game/services/services.h"
 #include "narrative/history/seen_history.h"
 #include "narrative/saves/save_store.h"
 #include "support/log_capture.h"
-#include "game/game_test_tree.h"
 
 namespace zad::testing {
 
@@ -77,7 +77,9 @@ private:
 };
 
 // The colour of the n-th capture.
-inline Color capture_colour(int n) { return Color((n * 37 % 255) / 255.0, (n * 91 % 255) / 255.0, 0.5, 1.0); }
+inline Color capture_colour(int n) {
+  return Color((n * 37 % 255) / 255.0, (n * 91 % 255) / 255.0, 0.5, 1.0);
+}
 
 struct Completion {
   std::string slot;
@@ -164,7 +166,9 @@ protected:
     return a && std::abs(a->r - b.r) < 0.02 && std::abs(a->g - b.g) < 0.02 && std::abs(a->b - b.b) < 0.02;
   }
 
-  int64_t day_of(const Value& state) { return state.as_dict().get("variables").as_dict().get("ZADRoute").as_dict().get("day").as_int(-1); }
+  int64_t day_of(const Value& state) {
+    return state.as_dict().get("variables").as_dict().get("ZADRoute").as_dict().get("day").as_int(-1);
+  }
 
   int captures = 0;
   std::vector<Completion> completions;

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "engine/platform/worker.h"
-#include "game/stages/game_manager.h"
 #include "game/services/file_saves_fixture.h"
+#include "game/stages/game_manager.h"
 
 namespace zad::testing {
 namespace {
@@ -70,8 +70,7 @@ TEST_F(FileSaves, AManualSaveBetweenAutosavesStaysQueuedAndIsWrittenInOrder) {
 
   hold.release();
   ASSERT_TRUE(wait_for_completions(3));
-  EXPECT_EQ(completions,
-            (std::vector<Completion>{{"Default", true, 0}, {"Save 1", false, 0}, {"Default", true, 0}}));
+  EXPECT_EQ(completions, (std::vector<Completion>{{"Default", true, 0}, {"Save 1", false, 0}, {"Default", true, 0}}));
   EXPECT_EQ(day_of(stored_state("Save 1")), 1);
   // The manual save made its slot the current one, so a save without a name goes there.
   EXPECT_EQ(run().current_slot_name, "Save 1");
@@ -99,7 +98,8 @@ TEST_F(FileSaves, SlotNamesThatCannotBeWrittenFailThroughSaveCompletedAndWriteNo
     EXPECT_EQ(file().save_game(c.slot), FileError::Ok);  // queued: the outcome comes later
     ASSERT_TRUE(wait_for_completions(1));
     EXPECT_EQ(completions[0], (Completion{c.slot, false, static_cast<int>(c.error)}));
-    EXPECT_TRUE(log.contains(std::string("WARNING: Failed to save slot '") + c.slot + "': " + file_error_name(c.error)));
+    EXPECT_TRUE(
+        log.contains(std::string("WARNING: Failed to save slot '") + c.slot + "': " + file_error_name(c.error)));
     EXPECT_FALSE(log.contains("Saved to slot"));
     EXPECT_FALSE(file().has_pending_info(c.slot));
   }
@@ -170,8 +170,8 @@ TEST_F(FileSaves, APasswordSealsEverythingButTheThumbnail) {
   ASSERT_EQ(file().save_game("Save 2", false, ThumbnailMode::TakeAndStore), FileError::Ok);
   ASSERT_TRUE(wait_for_completions(1));
   ASSERT_EQ(completions[0].error, 0);
-  for (const fs::path& path : {slot_path("Save 2"), slot_path("Save 2", SaveFiles::INFO_FILE),
-                               fs::path(dir().global_info_path())}) {
+  for (const fs::path& path :
+       {slot_path("Save 2"), slot_path("Save 2", SaveFiles::INFO_FILE), fs::path(dir().global_info_path())}) {
     SCOPED_TRACE(path.string());
     const std::string bytes = TempDir::read(path);
     EXPECT_EQ(bytes.substr(0, 4), "ZADE");
@@ -190,8 +190,8 @@ TEST_F(FileSaves, SlotInfoTheLatestSlotRecordAndTheSavedNotification) {
   runner->variables().write("current_room_name", Value("apartment/kitchen/kitchen"));
   std::vector<Value> notices;
   store().saved.connect([&](const Value& notice) { notices.push_back(notice); });
-  ASSERT_EQ(file().save_game("Save 3", false, ThumbnailMode::None, {{"room", Value("apartment/hallway/hallway")},
-                                                                     {"note", Value::list({1, 2})}}),
+  ASSERT_EQ(file().save_game("Save 3", false, ThumbnailMode::None,
+                             {{"room", Value("apartment/hallway/hallway")}, {"note", Value::list({1, 2})}}),
             FileError::Ok);
   EXPECT_TRUE(file().has_pending_info("Save 3"));
   EXPECT_TRUE(notices.empty());
@@ -286,8 +286,7 @@ TEST_F(FileSaves, WithoutThreadsTheQueueDrainsOnTheMainLoop) {
   Worker::set_threads_available(true);
   EXPECT_EQ(file().running_save(), nullptr);
   EXPECT_TRUE(file().waiting_saves().empty());
-  EXPECT_EQ(completions,
-            (std::vector<Completion>{{"Default", true, 0}, {"Save 1", false, 0}, {"Default", true, 0}}));
+  EXPECT_EQ(completions, (std::vector<Completion>{{"Default", true, 0}, {"Save 1", false, 0}, {"Default", true, 0}}));
   EXPECT_EQ(day_of(stored_state("Default")), 2);
 }
 
@@ -312,10 +311,8 @@ TEST_F(FileSaves, ClosingTheWindowDuringAWriteWaitsForItAndWritesEveryQueuedSave
   LogCapture log;
   Node* service = &file();
   root()->remove_child(service).reset();
-  EXPECT_EQ(completions, (std::vector<Completion>{{"Default", true, 0},
-                                                  {"Save 1", false, 0},
-                                                  {"Save 2", false, 0},
-                                                  {"Default", true, 0}}));
+  EXPECT_EQ(completions, (std::vector<Completion>{
+                             {"Default", true, 0}, {"Save 1", false, 0}, {"Save 2", false, 0}, {"Default", true, 0}}));
   EXPECT_EQ(log.count("Saved to slot"), 4u);
   EXPECT_EQ(day_of(stored_state("Default")), 9);
   EXPECT_TRUE(fs::exists(slot_path("Save 2", SaveFiles::INFO_FILE)));
@@ -323,8 +320,8 @@ TEST_F(FileSaves, ClosingTheWindowDuringAWriteWaitsForItAndWritesEveryQueuedSave
 }
 
 TEST_F(FileSaves, BeingSentAwayAutosavesOnlyOnTheGameScreen) {
-  for (Notification what : {Notification::FocusOut, Notification::ApplicationPaused,
-                            Notification::WindowCloseRequest, Notification::FocusIn}) {
+  for (Notification what : {Notification::FocusOut, Notification::ApplicationPaused, Notification::WindowCloseRequest,
+                            Notification::FocusIn}) {
     tree.notify_all(what);
   }
   frames(3);
@@ -347,7 +344,8 @@ TEST_F(FileSaves, BeingSentAwayAutosavesOnlyOnTheGameScreen) {
 TEST_F(FileSaves, LoadingASlotWithoutVariablesLoadsTheDefaultTree) {
   runner->variables().write("ZADRoute.day", Value(6));
   dir().write_slot_file("Old", SaveFiles::STATE_FILE, *Value::parse(R"({"timeline": null, "event_index": -1})"), "");
-  dir().write_slot_file("Old", SaveFiles::INFO_FILE, *Value::parse(R"({"room": "apartment/office/office", "day": 2})"), "");
+  dir().write_slot_file("Old", SaveFiles::INFO_FILE, *Value::parse(R"({"room": "apartment/office/office", "day": 2})"),
+                        "");
   store().set_autosave_enabled(false);
   std::vector<std::pair<std::string, ValueDict>> loaded;
   file().game_loaded.connect([&](const std::string& slot, const ValueDict& info) { loaded.push_back({slot, info}); });
@@ -355,7 +353,8 @@ TEST_F(FileSaves, LoadingASlotWithoutVariablesLoadsTheDefaultTree) {
   ASSERT_EQ(file().load_game("Old"), FileError::Ok);
   EXPECT_EQ(runner->get_variable("ZADRoute.day"), Value(1));
   EXPECT_EQ(runner->get_variable("current_room_name"), Value("apartment/office/office"));
-  EXPECT_EQ(runner->variables().tree().as_dict().get("ZADRoute"), runner->default_variables().as_dict().get("ZADRoute"));
+  EXPECT_EQ(runner->variables().tree().as_dict().get("ZADRoute"),
+            runner->default_variables().as_dict().get("ZADRoute"));
   EXPECT_EQ(run().current_slot_name, "Old");
   EXPECT_TRUE(store().autosave_enabled());
   EXPECT_EQ(runner->seen_history().key(), "visited_event_history_content_Old");

@@ -4,11 +4,10 @@
 // afterwards every slot reads and loads. The child is this test program started afresh (a copy
 // made by fork alone could inherit locks other threads of the parent held).
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>

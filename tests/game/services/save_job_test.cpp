@@ -113,7 +113,8 @@ TEST_F(SaveJobTest, GlobalInfoEntriesOfADroppedJobMoveToTheJobThatReplacedIt) {
   const auto waiting = queue.waiting_jobs();
   ASSERT_EQ(waiting.size(), 2u);
   EXPECT_EQ(Value(waiting[0]->global_info), Value::dict({{"other", 2}, {"seen", Value::dict({{"b", true}})}}));
-  EXPECT_EQ(Value(waiting[1]->global_info), Value::dict({{"seen", Value::dict({{"a", true}, {"c", true}})}, {"old", 1}}));
+  EXPECT_EQ(Value(waiting[1]->global_info),
+            Value::dict({{"seen", Value::dict({{"a", true}, {"c", true}})}, {"old", 1}}));
   queue.flush();
   EXPECT_EQ(handled, (std::vector<std::string>{"Default", "info", "Default"}));
   auto config = files.read_global_info("");

@@ -1,9 +1,10 @@
+#include "game/services/seen_text.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "game/services/file_saves_fixture.h"
-#include "game/services/seen_text.h"
 
 namespace zad::testing {
 namespace {
@@ -74,7 +75,8 @@ TEST_F(SeenTextTest, SkipSeenFollowsTheRecordInAFreshSlot) {
 }
 
 TEST_F(SeenTextTest, TheMergeAtStartCopiesEverySlotsKeysAndIgnoresWhatIsNotAHistory) {
-  for (const char* slot : {"Save 1", "Save 2", "Broken"}) dir().write_slot_file(slot, SaveFiles::STATE_FILE, Value(ValueDict()), "");
+  for (const char* slot : {"Save 1", "Save 2", "Broken"})
+    dir().write_slot_file(slot, SaveFiles::STATE_FILE, Value(ValueDict()), "");
   store().set_global_info(SeenText::GLOBAL_KEY, Value::dict({{"k0", true}}));
   store().set_global_info("visited_event_history_content_Save 1", Value::dict({{"k0", false}, {"k1", 7}}));
   store().set_global_info("visited_event_history_content_Save 2", Value::dict({{"k2", true}}));
