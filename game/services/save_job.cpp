@@ -56,6 +56,13 @@ SaveJobResult SaveJob::run_global_info_only() const {
 
 SaveJobResult SaveJob::run() const {
   if (_global_info_only) return run_global_info_only();
+  SaveJobResult result = run_slot_save();
+  // The entries that came along are not the slot's: they are written even when the slot fails.
+  if (result.error != FileError::Ok && !global_info.empty()) run_global_info_only();
+  return result;
+}
+
+SaveJobResult SaveJob::run_slot_save() const {
   SaveJobResult result;
   result.slot_name = slot_name;
   result.is_autosave = is_autosave;

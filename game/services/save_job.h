@@ -8,9 +8,10 @@
 // last the latest-slot record in global_info.txt, so that record only ever names a slot whose
 // files were all written. The first failure stops the job and is its result.
 //
-// A job may also carry global info entries (the seen-text record) that go into global_info.txt
-// in the same locked read-modify-write as the latest slot, keeping that write off the main loop.
-// A job without a slot (global_info_only()) writes only those entries.
+// A job may also carry global info entries (the seen-text record, slots' seen histories) that go
+// into global_info.txt in the same locked read-modify-write as the latest slot, keeping that
+// write off the main loop; when the slot fails they are still written, on their own. A job
+// without a slot (global_info_only()) writes only those entries.
 
 #include <memory>
 #include <string>
@@ -61,6 +62,7 @@ public:
 
 private:
   SaveJobResult run_global_info_only() const;
+  SaveJobResult run_slot_save() const;
   bool _global_info_only = false;
 };
 

@@ -74,6 +74,19 @@ TEST_F(SaveJobTest, AFailedWriteStopsTheJobBeforeTheLatestSlotRecord) {
   EXPECT_EQ(latest(), "Save 1");
 }
 
+TEST_F(SaveJobTest, EntriesThatCameWithAFailedSlotAreStillWritten) {
+  for (const char* slot : {"", "../out"}) {
+    SCOPED_TRACE(slot);
+    auto j = job(slot, 1);
+    j->global_info = ValueDict{{"seen", Value::dict({{"a", true}})}};
+    EXPECT_EQ(j->run().error, FileError::InvalidParameter);
+    auto config = files.read_global_info("");
+    ASSERT_TRUE(config.ok());
+    EXPECT_EQ(config->get_value(SaveFiles::MAIN_SECTION, "seen"), Value::dict({{"a", true}}));
+    EXPECT_FALSE(config->has_section_key(SaveFiles::MAIN_SECTION, SaveFiles::LATEST_SLOT_KEY));
+  }
+}
+
 TEST_F(SaveJobTest, AThumbnailCopyHasTheThumbnailSizeAndLeavesTheSourceAlone) {
   auto source = Texture::filled(100, 300, Color(0, 1, 0));
   auto copy = SaveJob::thumbnail_copy(*source);
