@@ -335,7 +335,7 @@ void File::settle_writes() {
 void File::handle_result(const SaveJobResult& result) {
   if (result.global_info_only) {
     if (result.error != FileError::Ok) {
-      log::warning(std::string("Failed to store the seen-text history: ") + file_error_name(result.error));
+      log::warning(std::string("Failed to write the global info: ") + file_error_name(result.error));
     }
     return;
   }
@@ -380,7 +380,7 @@ void File::on_saved(const Value& notice) {
 }
 
 void File::flush_saves() {
-  _saves.flush();
+  settle_writes();
 }
 
 // --- autosaves ---

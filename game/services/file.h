@@ -81,8 +81,8 @@ public:
   ValueDict make_extra_info(const ValueDict& extra_info = {}, const std::string& force_room = "") const;
   void reset_visited_history_for_slot(const std::string& slot_name);
 
-  // Waits for the job being written and writes every queued one now, on the main loop. Runs by
-  // itself when the service leaves the tree.
+  // Waits for the job being written and writes every queued one (and every global info entry on
+  // its way) now, on the main loop. Runs by itself when the service leaves the tree.
   void flush_saves();
   // The jobs: the one on the worker thread (or null) and those waiting, oldest first.
   const SaveJob* running_save() const { return _saves.running_job(); }
