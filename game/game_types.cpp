@@ -30,7 +30,11 @@
 #include "game/ui/common/color_rect_fade.h"
 #include "game/ui/menu_types.h"
 #include "game/ui/overlay_menu/overlay_menu.h"
+#include "game/ui/title/engine_start.h"
 #include "game/ui/title/game_start.h"
+#include "game/ui/title/language_button.h"
+#include "game/ui/title/language_select.h"
+#include "game/ui/title/privacy_agreement.h"
 #include "game/ui/title/title_manager.h"
 
 namespace zad::game {
@@ -52,6 +56,10 @@ void register_game_types() {
   r.add<Bootstrap>();
   r.add<TitleManager>();
   r.add<GameStart>();
+  r.add<PrivacyAgreement>();
+  r.add<EngineStart>();
+  r.add<LanguageButton>();
+  r.add<LanguageSelect>();
   register_menu_types();
   // The game screen.
   r.add<InteractionBlocker>();
