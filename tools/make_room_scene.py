@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the apartment's room scenes from the art's layout.json and a small room_spec.json.
+"""Writes the apartment's room scenes from the art's layout.json and a small room_plan.json.
 
-The art keeps where everything is (layout.json, written with the SVGs); room_spec.json keeps what
+The art keeps where everything is (layout.json, written with the SVGs); room_plan.json keeps what
 the story needs of each room (room id, background unlock, each object's node name, timeline,
 condition list and night-six id, each door's type and sound, the first description lines). This
 script joins the two into content/stages/rooms/apartment/<room>/<room>.json, so moving a sprite or
@@ -9,11 +9,11 @@ renaming a timeline is an edit of one small file and a rerun. The scenes it writ
 content; run it again after changing either input.
 
 It also writes a first version of each object's default timeline and of the room's day-one entry
-timeline from the spec's lines, but only where no timeline of that name exists yet anywhere under
+timeline from the plan's lines, but only where no timeline of that name exists yet anywhere under
 content/story: the writers own those files once they exist.
 
 Usage: make_room_scene.py [ROOM ...] [--check]
-  ROOM      folder names under content/stages/rooms/apartment (default: every folder with a spec)
+  ROOM      folder names under content/stages/rooms/apartment (default: every folder with a plan)
   --check   writes nothing; exits 1 if a scene on disk differs from what would be written
 """
 
@@ -68,10 +68,10 @@ def sprite(name, folder, svg, x, y):
             "properties": {"texture": png(folder, svg), "centered": False, "position": [x, y]}}
 
 
-def shape_nodes(item, spec):
-    """A rectangle over the sprite, or the spec's polygon (points relative to the sprite)."""
+def shape_nodes(item, plan):
+    """A rectangle over the sprite, or the plan's polygon (points relative to the sprite)."""
     x, y, w, h = item["x"], item["y"], item["width"], item["height"]
-    polygon = spec.get("polygon")
+    polygon = plan.get("polygon")
     if polygon:
         return [{"name": "Shape", "type": "CollisionPolygon2D",
                  "properties": {"polygon": [[x + px, y + py] for px, py in polygon]}}]
@@ -85,80 +85,80 @@ def area_properties():
     return {"collision_layer": 1, "monitoring": False, "monitorable": False}
 
 
-def object_defaults(room_id, item, spec):
-    name = spec.get("name", item["id"])
-    night6 = spec.get("night6", f"night6_{name}" if name in NIGHT6_OBJECTS else None)
-    conditions = spec.get("conditions", [night6] if night6 else [])
-    timeline = spec.get("timeline", f"zad_{room_id}_{name}")
+def object_defaults(room_id, item, plan):
+    name = plan.get("name", item["id"])
+    night6 = plan.get("night6", f"night6_{name}" if name in NIGHT6_OBJECTS else None)
+    conditions = plan.get("conditions", [night6] if night6 else [])
+    timeline = plan.get("timeline", f"zad_{room_id}_{name}")
     return name, night6, conditions, timeline
 
 
-def object_node(folder, room_id, item, spec):
-    name, _, conditions, timeline = object_defaults(room_id, item, spec)
+def object_node(folder, room_id, item, plan):
+    name, _, conditions, timeline = object_defaults(room_id, item, plan)
     props = area_properties()
     props[PROP_CONDITIONS] = conditions
     props[PROP_TIMELINE] = timeline
-    children = shape_nodes(item, spec)
+    children = shape_nodes(item, plan)
     children.append(sprite("Sprite", folder, item["image"], item["x"], item["y"]))
-    return {"name": name, "type": spec.get("type", OBJECT_TYPE), "properties": props,
+    return {"name": name, "type": plan.get("type", OBJECT_TYPE), "properties": props,
             "children": children}
 
 
-def door_node(folder, item, spec):
-    name = spec.get("name", item["id"])
+def door_node(folder, item, plan):
+    name = plan.get("name", item["id"])
     hover = item["kind"] == "hover"
-    node_type = spec.get("type", name if name in SCRIPTED_DOORS else
+    node_type = plan.get("type", name if name in SCRIPTED_DOORS else
                          (HOVER_DOOR_TYPE if hover else DOOR_TYPE))
     props = area_properties()
-    props[PROP_CONDITIONS] = spec.get("conditions", [])
+    props[PROP_CONDITIONS] = plan.get("conditions", [])
     props[PROP_ROOM] = room_name(item["leads_to"])
-    sound = spec.get("sound", DEFAULT_DOOR_SOUND)
+    sound = plan.get("sound", DEFAULT_DOOR_SOUND)
     if sound:
         props[PROP_SOUND] = sound
-    props.update(spec.get("properties", {}))
+    props.update(plan.get("properties", {}))
     if hover:
         props[PROP_SIDE] = item["side"]
         x, y, w, h = item["rect"]
-        children = shape_nodes({"x": x, "y": y, "width": w, "height": h}, spec)
+        children = shape_nodes({"x": x, "y": y, "width": w, "height": h}, plan)
     else:
-        children = shape_nodes(item, spec)
+        children = shape_nodes(item, plan)
         children.append(sprite("Sprite", folder, item["image"], item["x"], item["y"]))
-    children.extend(spec.get("children", []))
+    children.extend(plan.get("children", []))
     return {"name": name, "type": node_type, "properties": props, "children": children}
 
 
-def build_scene(folder, layout, spec):
-    room_id = spec["room_id"]
+def build_scene(folder, layout, plan):
+    room_id = plan["room_id"]
     root_props = {"room_id": room_id}
-    if spec.get("unlock_background_uid"):
-        root_props["_unlock_background_uid"] = spec["unlock_background_uid"]
-    if spec.get("entry_conditions"):
-        root_props["_overwrite_entry_timeline_conditions"] = spec["entry_conditions"]
+    if plan.get("unlock_background_uid"):
+        root_props["_unlock_background_uid"] = plan["unlock_background_uid"]
+    if plan.get("entry_conditions"):
+        root_props["_overwrite_entry_timeline_conditions"] = plan["entry_conditions"]
 
-    object_specs = spec.get("objects", {})
-    door_specs = spec.get("doors", {})
+    object_specs = plan.get("objects", {})
+    door_specs = plan.get("doors", {})
     for key in list(object_specs) + list(door_specs):
         known = {o["id"] for o in layout.get("objects", [])} | {d["id"] for d in layout.get("doors", [])}
         if key not in known:
-            sys.exit(f"{folder}: room_spec.json names '{key}', which layout.json does not have")
+            sys.exit(f"{folder}: room_plan.json names '{key}', which layout.json does not have")
 
     children = [sprite("Background", folder, layout["background"], 0, 0)]
     objects = [object_node(folder, room_id, o, object_specs.get(o["id"], {}))
                for o in layout.get("objects", [])]
     doors = [door_node(folder, d, door_specs.get(d["id"], {})) for d in layout.get("doors", [])]
     # Drawn in file order: doors that are sprites of the wall go behind the furniture.
-    if spec.get("doors_first"):
+    if plan.get("doors_first"):
         children += doors + objects
     else:
         children += objects + doors
     boxes = layout.get("boxes")
     if boxes:
         children.append(sprite("boxes", folder, boxes["image"], boxes["x"], boxes["y"]))
-    children.extend(spec.get("extra_children", []))
+    children.extend(plan.get("extra_children", []))
 
-    return {"uid": f"uid://{spec.get('uid', folder)}",
-            "root": {"name": spec.get("root_name", folder.title().replace("_", "")),
-                     "type": spec.get("root_type", "Room"), "properties": root_props,
+    return {"uid": f"uid://{plan.get('uid', folder)}",
+            "root": {"name": plan.get("root_name", folder.title().replace("_", "")),
+                     "type": plan.get("root_type", "Room"), "properties": root_props,
                      "children": children}}
 
 
@@ -182,16 +182,16 @@ def write_timeline(path, header, lines, known, written):
     written.append(os.path.relpath(path, ROOT))
 
 
-def timelines_for(folder, layout, spec, known, written):
-    room_id = spec["room_id"]
-    object_specs = spec.get("objects", {})
+def timelines_for(folder, layout, plan, known, written):
+    room_id = plan["room_id"]
+    object_specs = plan.get("objects", {})
     for item in layout.get("objects", []):
         ospec = object_specs.get(item["id"], {})
         name, _, _, timeline = object_defaults(room_id, item, ospec)
         write_timeline(os.path.join(ROOM_TIMELINES, folder, timeline + ".timeline"),
                        f"Clicking the {name.replace('_', ' ')} by day ({folder}).",
                        ospec.get("lines", []), known, written)
-    entry = spec.get("entry_day1")
+    entry = plan.get("entry_day1")
     if entry:
         write_timeline(os.path.join(DAY1_TIMELINES, f"zad_day1_{room_id}.timeline"),
                        f"Day one: entering the {room_id.replace('_', ' ')} for the first time.",
@@ -214,7 +214,7 @@ def dump(value, indent=0, lead=0, width=100):
 
 
 def scene_text(scene):
-    header = ("// Written by tools/make_room_scene.py from layout.json and room_spec.json; "
+    header = ("// Written by tools/make_room_scene.py from layout.json and room_plan.json; "
               "edit those and rerun.\n")
     return header + dump(scene) + "\n"
 
@@ -225,16 +225,16 @@ def main():
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
     folders = args.rooms or sorted(
-        d for d in os.listdir(ROOMS) if os.path.exists(os.path.join(ROOMS, d, "room_spec.json")))
+        d for d in os.listdir(ROOMS) if os.path.exists(os.path.join(ROOMS, d, "room_plan.json")))
 
     known = existing_timelines()
     written, stale = [], []
     for folder in folders:
         with open(os.path.join(ROOMS, folder, "layout.json"), encoding="utf-8") as f:
             layout = json.load(f)
-        with open(os.path.join(ROOMS, folder, "room_spec.json"), encoding="utf-8") as f:
-            spec = json.load(f)
-        text = scene_text(build_scene(folder, layout, spec))
+        with open(os.path.join(ROOMS, folder, "room_plan.json"), encoding="utf-8") as f:
+            plan = json.load(f)
+        text = scene_text(build_scene(folder, layout, plan))
         path = os.path.join(ROOMS, folder, f"{folder}.json")
         old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
         if args.check:
@@ -245,7 +245,7 @@ def main():
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
             written.append(os.path.relpath(path, ROOT))
-        timelines_for(folder, layout, spec, known, written)
+        timelines_for(folder, layout, plan, known, written)
 
     for path in written:
         print("wrote", path)
