@@ -20,23 +20,14 @@
 #include "engine/ui/text_edit.h"
 #include "engine/ui/theme.h"
 #include "support/headless_tree.h"
+#include "support/key_codes.h"
 #include "support/log_capture.h"
 #include "support/recording_canvas.h"
 
 namespace zad {
 namespace {
 
-// Key codes by their SDL names (the engine keeps SDL to itself).
-const int K_RIGHT = key_from_name("Right");
-const int K_LEFT = key_from_name("Left");
-const int K_UP = key_from_name("Up");
-const int K_DOWN = key_from_name("Down");
-const int K_TAB = key_from_name("Tab");
-const int K_RETURN = key_from_name("Return");
-const int K_BACKSPACE = key_from_name("Backspace");
-const int K_DELETE = key_from_name("Delete");
-const int K_HOME = key_from_name("Home");
-const int K_END = key_from_name("End");
+using namespace zad::testing;  // key codes
 
 class ControlsTest : public testing::HeadlessTree {
 protected:
