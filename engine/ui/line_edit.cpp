@@ -1,4 +1,5 @@
 #include "engine/ui/line_edit.h"
+#include "engine/ui/typing_keys.h"
 
 #include <SDL_keycode.h>
 
@@ -159,9 +160,7 @@ void LineEdit::_gui_input(InputEvent& event) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: text_submitted.emit(_text); break;
     default:
-      // The key press behind typed text is the field's too (Space must not reach the game);
-      // Tab, Escape and the keys without text are left for navigation and the game.
-      if (!editable || key->keycode < 32 || key->keycode >= (1 << 30) || key->keycode == 127) return;
+      if (!editable || !is_typing_key(key->keycode)) return;
       break;
   }
   accept_event();
