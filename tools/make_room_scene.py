@@ -12,6 +12,12 @@ It also writes a first version of each object's default timeline and of the room
 timeline from the plan's lines, but only where no timeline of that name exists yet anywhere under
 content/story: the writers own those files once they exist.
 
+A room folder may also hold parts/*.json: pieces of plan kept apart so that the looks, the objects
+and the props of a room can be edited without touching one shared file. Each part is merged into the
+plan in file-name order: "objects", "doors" and "root_properties" are merged per key (an object's
+settings update the plan's), "back_children" and "extra_children" are appended (back children are
+drawn before the background, extra children after everything else), other keys replace the plan's.
+
 Usage: make_room_scene.py [ROOM ...] [--check]
   ROOM      folder names under content/stages/rooms/apartment (default: every folder with a plan)
   --check   writes nothing; exits 1 if a scene on disk differs from what would be written
@@ -134,6 +140,7 @@ def build_scene(folder, layout, plan):
         root_props["_unlock_background_uid"] = plan["unlock_background_uid"]
     if plan.get("entry_conditions"):
         root_props["_overwrite_entry_timeline_conditions"] = plan["entry_conditions"]
+    root_props.update(plan.get("root_properties", {}))
 
     object_specs = plan.get("objects", {})
     door_specs = plan.get("doors", {})
@@ -142,7 +149,8 @@ def build_scene(folder, layout, plan):
         if key not in known:
             sys.exit(f"{folder}: room_plan.json names '{key}', which layout.json does not have")
 
-    children = [sprite("Background", folder, layout["background"], 0, 0)]
+    children = list(plan.get("back_children", []))
+    children.append(sprite("Background", folder, layout["background"], 0, 0))
     objects = [object_node(folder, room_id, o, object_specs.get(o["id"], {}))
                for o in layout.get("objects", [])]
     doors = [door_node(folder, d, door_specs.get(d["id"], {})) for d in layout.get("doors", [])]
@@ -160,6 +168,49 @@ def build_scene(folder, layout, plan):
             "root": {"name": plan.get("root_name", folder.title().replace("_", "")),
                      "type": plan.get("root_type", "Room"), "properties": root_props,
                      "children": children}}
+
+
+MERGED_PER_KEY = ("objects", "doors", "root_properties")
+APPENDED = ("back_children", "extra_children")
+
+
+def merge_part(plan, part, source):
+    for key, value in part.items():
+        if key in MERGED_PER_KEY:
+            if not isinstance(value, dict):
+                sys.exit(f"{source}: '{key}' must be an object")
+            target = plan.setdefault(key, {})
+            for name, settings in value.items():
+                if isinstance(settings, dict) and isinstance(target.get(name), dict):
+                    target[name] = {**target[name], **settings}
+                else:
+                    target[name] = settings
+        elif key in APPENDED:
+            if not isinstance(value, list):
+                sys.exit(f"{source}: '{key}' must be a list")
+            plan[key] = plan.get(key, []) + value
+        else:
+            plan[key] = value
+
+
+def load_plan(folder):
+    with open(os.path.join(ROOMS, folder, "room_plan.json"), encoding="utf-8") as f:
+        plan = json.load(f)
+    parts = os.path.join(ROOMS, folder, "parts")
+    if os.path.isdir(parts):
+        for name in sorted(os.listdir(parts)):
+            if not name.endswith(".json"):
+                continue
+            source = os.path.relpath(os.path.join(parts, name), ROOT)
+            try:
+                with open(os.path.join(parts, name), encoding="utf-8") as f:
+                    part = json.load(f)
+            except json.JSONDecodeError as error:
+                sys.exit(f"{source}: {error}")
+            if not isinstance(part, dict):
+                sys.exit(f"{source}: a part must be a JSON object")
+            merge_part(plan, part, source)
+    return plan
 
 
 def existing_timelines():
@@ -214,7 +265,7 @@ def dump(value, indent=0, lead=0, width=100):
 
 
 def scene_text(scene):
-    header = ("// Written by tools/make_room_scene.py from layout.json and room_plan.json; "
+    header = ("// Written by tools/make_room_scene.py from layout.json, room_plan.json and parts/; "
               "edit those and rerun.\n")
     return header + dump(scene) + "\n"
 
@@ -232,8 +283,7 @@ def main():
     for folder in folders:
         with open(os.path.join(ROOMS, folder, "layout.json"), encoding="utf-8") as f:
             layout = json.load(f)
-        with open(os.path.join(ROOMS, folder, "room_plan.json"), encoding="utf-8") as f:
-            plan = json.load(f)
+        plan = load_plan(folder)
         text = scene_text(build_scene(folder, layout, plan))
         path = os.path.join(ROOMS, folder, f"{folder}.json")
         old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
