@@ -1,0 +1,122 @@
+// The story under content/story against the names the game starts: every fixed name, every room
+// entry of days one and two, and every object's default timeline in the room scenes must be a
+// timeline of the story. A missing one only shows in the game as a click or a door that does
+// nothing, so it is caught here.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/value.h"
+#include "game/story/timeline_naming.h"
+#include "game/ui/title/game_start.h"
+#include "game/ui/title/language_select.h"
+#include "game/ui/title/title_manager.h"
+#include "narrative/files/story_files.h"
+#include "narrative/timeline/timeline_library.h"
+#include "support/fixtures.h"
+
+namespace zad::game {
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every string constant of timeline_names.h, read from the header itself so that a name added
+// there is checked without touching this test.
+std::vector<std::string> fixed_names_from_header() {
+  const std::string source = read_file(testing::repo_path("game/story/timeline_names.h"));
+  const std::regex constant(R"re(constexpr\s+const\s+char\*\s+[A-Z0-9_]+\s*=\s*"([^"]+)")re");
+  std::vector<std::string> names;
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), constant); it != std::sregex_iterator(); ++it)
+    names.push_back((*it)[1].str());
+  return names;
+}
+
+void collect_dialog_timelines(const Value& value, std::set<std::string>& out) {
+  if (value.is_dict()) {
+    for (const auto& [key, child] : value.as_dict()) {
+      if (key == "dialog_timeline" && child.is_text() && !child.as_text().empty()) out.insert(child.as_text());
+      collect_dialog_timelines(child, out);
+    }
+  } else if (value.is_list()) {
+    for (const Value& child : value.as_list()) collect_dialog_timelines(child, out);
+  }
+}
+
+class StoryTimelinesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    library.load(StoryFiles::from_directory(testing::repo_path("content/story")));
+    ASSERT_GT(library.size(), 0u) << "no timelines under content/story";
+  }
+
+  void expect_all_exist(const std::vector<std::string>& names, const std::string& what) {
+    for (const std::string& name : names) EXPECT_TRUE(library.has(name)) << what << " \"" << name << "\" has no timeline";
+  }
+
+  TimelineLibrary library;
+};
+
+TEST_F(StoryTimelinesTest, EveryFixedNameTheCodeStartsExists) {
+  const std::vector<std::string> from_header = fixed_names_from_header();
+  // A broken pattern would pass with nothing to check.
+  ASSERT_GE(from_header.size(), 40u);
+  expect_all_exist(from_header, "timeline_names.h names");
+
+  std::vector<std::string> from_classes = {TitleManager::NEW_GAME_TIMELINE, TitleManager::GOODBYE_TIMELINE,
+                                           LanguageSelect::INTRODUCTION_TIMELINE};
+  using Action = GameStart::Action;
+  for (Action action : {Action::Day2Break, Action::Night6Exit, Action::DemoFinished, Action::WelcomeBack})
+    from_classes.emplace_back(GameStart::timeline_for(action));
+  expect_all_exist(from_classes, "the title's timeline");
+}
+
+TEST_F(StoryTimelinesTest, EveryRoomEntryOfDaysOneAndTwoExists) {
+  struct Day {
+    int64_t day;
+    std::vector<std::string> rooms;
+  };
+  // The rooms the player can enter on each day (the street only on day two, after Continue).
+  const Day days[] = {
+      {1, {"hallway", "bedroom", "kitchen", "living_room", "bathroom", "office", "wc", "wc_ceiling"}},
+      {2, {"hallway", "bedroom", "kitchen", "living_room", "bathroom", "office", "wc", "outside"}},
+  };
+  std::vector<std::string> names;
+  for (const Day& d : days)
+    for (const std::string& room : d.rooms) names.push_back(timeline_naming::entry_timeline_name("zad", false, d.day, room));
+  // The kitchen's day-one variant once the bedroom has been seen.
+  names.push_back(timeline_naming::entry_timeline_name("zad", false, 1, "kitchen", "checked_everything"));
+  // Night one is the bedroom's entry at night, should the bedroom ever be entered then.
+  names.push_back(timeline_naming::entry_timeline_name("zad", true, 1, "bedroom"));
+  expect_all_exist(names, "room entry");
+}
+
+TEST_F(StoryTimelinesTest, EveryObjectsDefaultTimelineInTheRoomScenesExists) {
+  std::set<std::string> names;
+  const std::filesystem::path rooms = testing::repo_path("content/stages/rooms/apartment");
+  for (const auto& entry : std::filesystem::directory_iterator(rooms)) {
+    if (!entry.is_directory()) continue;
+    const std::filesystem::path scene = entry.path() / (entry.path().filename().string() + ".json");
+    if (!std::filesystem::exists(scene)) continue;
+    std::string error;
+    const auto parsed = Value::parse(read_file(scene.string()), &error);
+    ASSERT_TRUE(parsed.has_value()) << scene << ": " << error;
+    collect_dialog_timelines(*parsed, names);
+  }
+  ASSERT_GE(names.size(), 30u) << "the room scenes name fewer object timelines than the apartment has objects";
+  expect_all_exist(std::vector<std::string>(names.begin(), names.end()), "object default timeline");
+}
+
+}  // namespace
+}  // namespace zad::game
