@@ -20,6 +20,7 @@
 #include "game/stages/rooms/apartment/bedroom/kitchen_entrance.h"
 #include "game/stages/rooms/apartment/hallway/outside.h"
 #include "game/stages/rooms/apartment/hallway/wc_door.h"
+#include "game/stages/rooms/apartment/room_scene_types.h"
 #include "game/stages/rooms/common/door_area_2d.h"
 #include "game/stages/rooms/common/hover_door_area_2d.h"
 #include "game/stages/rooms/common/interactable_area_2d.h"
@@ -80,6 +81,7 @@ void register_game_types() {
   r.add<bedroom::KitchenEntrance>();
   r.add<hallway::Outside>();
   r.add<hallway::WcDoor>();
+  register_room_scene_types();
 }
 
 }  // namespace zad::game

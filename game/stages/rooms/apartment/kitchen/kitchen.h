@@ -1,0 +1,28 @@
+#pragma once
+// Kitchen (script kitchen): the kitchen's root. On day one, a player who has looked at the bedroom
+// before coming here gets the "checked_everything" variant of the kitchen's entry timeline
+// ("zad_day1_kitchen_checked_everything"), and the story learns that dinner will not be cooked
+// here (ZADRoute.TimelineConditions.dinner_no_kitchen). The bedroom flag is spent on the way, so
+// the variant plays at most once per setting of it. The hook runs only when the entry procedure
+// gets that far: with a timeline running or a room condition timeline started, nothing changes.
+
+#include <string>
+
+#include "game/stages/rooms/common/room.h"
+
+namespace zad::game::kitchen {
+
+class Kitchen : public Registered<Kitchen, Room> {
+ public:
+  static constexpr const char* TYPE_NAME = "kitchen";
+
+  static constexpr const char* DAY1_ENTRY = "zad_day1_kitchen";
+  static constexpr const char* CHECKED_EVERYTHING = "checked_everything";
+  static constexpr const char* BEDROOM_DAY1_VISITED = "ZADRoute.SceneState.bedroom_day1_visited";
+  static constexpr const char* DINNER_NO_KITCHEN = "ZADRoute.TimelineConditions.dinner_no_kitchen";
+
+ protected:
+  std::string _get_extra_data() override;
+};
+
+}  // namespace zad::game::kitchen
