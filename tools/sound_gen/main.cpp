@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "effects.h"
+#include "effects_props.h"
 #include "music.h"
 #include "wav_writer.h"
 
@@ -47,6 +48,10 @@ std::vector<Entry> entries() {
       {"sounds/steam_puff.wav", [] { return mono(steam_puff()); }, false},
       {"sounds/horn.wav", [] { return mono(horn()); }, false},
       {"sounds/pickup.wav", [] { return mono(pickup()); }, false},
+      {"sounds/unpacking.wav", [] { return mono(unpacking()); }, false},
+      {"sounds/clock_tick.wav", [] { return mono(clock_tick()); }, true},
+      {"sounds/pen_roll.wav", [] { return mono(pen_roll()); }, false},
+      {"sounds/pen_falling.wav", [] { return mono(pen_falling()); }, false},
       {"music/apartment_day.wav", [] { return apartment_day(); }, true},
       {"music/title.wav", [] { return title(); }, true},
       {"music/night.wav", [] { return night(); }, true},
