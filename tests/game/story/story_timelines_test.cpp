@@ -18,6 +18,7 @@
 #include "game/ui/title/game_start.h"
 #include "game/ui/title/language_select.h"
 #include "game/ui/title/title_manager.h"
+#include "narrative/files/json_value.h"
 #include "narrative/files/story_files.h"
 #include "narrative/timeline/timeline_library.h"
 #include "support/fixtures.h"
@@ -110,7 +111,7 @@ TEST_F(StoryTimelinesTest, EveryObjectsDefaultTimelineInTheRoomScenesExists) {
     const std::filesystem::path scene = entry.path() / (entry.path().filename().string() + ".json");
     if (!std::filesystem::exists(scene)) continue;
     std::string error;
-    const auto parsed = Value::parse(read_file(scene.string()), &error);
+    const auto parsed = parse_json_value(read_file(scene.string()), &error);
     ASSERT_TRUE(parsed.has_value()) << scene << ": " << error;
     collect_dialog_timelines(*parsed, names);
   }
