@@ -16,6 +16,12 @@ void OutsideRoom::_ready() {
   } else {
     log::warning("outside_room '" + name() + "' has no " + RETURN_TIMER + ": it will not walk the player back inside");
   }
+  // A door or a timeline may already be taking the player somewhere while the timer runs; a
+  // second room change on top of that one would load two rooms.
+  if (has_game_services()) {
+    events().room.change_room.connect(this, [this](const std::string&) { stop_return_timer(); });
+    events().room.change_room_and_stop_timeline.connect(this, [this](const std::string&) { stop_return_timer(); });
+  }
   setup();
 }
 
@@ -43,6 +49,10 @@ void OutsideRoom::_on_entry_timeline_ended() {
   Room::_on_entry_timeline_ended();
   if (entry_timeline_name != DAY2_ENTRY) return;
   if (Timer* timer = return_timer()) timer->start();
+}
+
+void OutsideRoom::stop_return_timer() {
+  if (Timer* timer = return_timer()) timer->stop();
 }
 
 Timer* OutsideRoom::return_timer() const {

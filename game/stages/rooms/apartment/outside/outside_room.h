@@ -5,7 +5,9 @@
 // from starting, so it ends that timeline first, waits one frame and only then runs the room's
 // entry. After the day-two entry timeline ("zad_day2_outside") has ended it starts its child
 // timer ReturnTimer (the wait is the scene's setting), and when that runs out the player is
-// walked back into the hallway. After any other entry timeline it stays.
+// walked back into the hallway. After any other entry timeline it stays. A room change asked for
+// by anything else (the front door, a timeline) stops the timer, so the walk back never starts a
+// second change on top of it.
 //
 // Lives with its room; the room change that follows frees the room and its timer.
 
@@ -38,6 +40,7 @@ class OutsideRoom : public Registered<OutsideRoom, Room> {
   Task setup();
   Timer* return_timer() const;
   void on_return_timeout();
+  void stop_return_timer();
 
   Connection _return_timeout;
   bool _tearing_down = false;

@@ -89,6 +89,26 @@ TEST_F(OutsideRoomTest, AfterTheDayTwoTimelineTheReturnTimerWalksThePlayerBackTo
   EXPECT_EQ(rooms.size(), 1u);
 }
 
+TEST_F(OutsideRoomTest, ARoomChangeAskedForMeanwhileStopsTheWalkBack) {
+  for (bool stop_timeline : {false, true}) {
+    SCOPED_TRACE(stop_timeline);
+    rooms.clear();
+    OutsideRoom* room = enter_on_day(2);
+    frames(1);
+    runner->end_timeline(true);
+    ASSERT_FALSE(timer_of(room)->is_stopped());
+    // The front door, or a timeline, takes the player in before the timer runs out.
+    if (stop_timeline) {
+      events().room.change_room_and_stop_timeline.emit("apartment/hallway/hallway");
+    } else {
+      events().room.change_room.emit("apartment/hallway/hallway");
+    }
+    seconds(RETURN_WAIT + 1.0);
+    EXPECT_EQ(rooms.size(), stop_timeline ? 0u : 1u);
+    root()->remove_child(room);
+  }
+}
+
 TEST_F(OutsideRoomTest, AfterAnyOtherEntryTimelineThePlayerStaysOutside) {
   OutsideRoom* room = enter_on_day(5);
   frames(1);
