@@ -6,6 +6,7 @@
 #include "engine/files/content_fs.h"
 #include "game/services/services.h"
 #include "game/stages/scene_manager.h"
+#include "game/ui/title/title_commands.h"
 #include "narrative/automation/story_commands.h"
 #include "narrative/files/story_files.h"
 #include "narrative/layout/dialogue_layout.h"
@@ -34,7 +35,10 @@ bool start_game(StartupContext& context) {
   // Timelines show in the runner's default layers until the game's own dialogue styles exist.
   DialogueLayout::attach(*runner);
   service_record() = game::create_game_services(context.tree, runner);
-  if (context.driver) register_story_commands(*context.driver, *runner);
+  if (context.driver) {
+    register_story_commands(*context.driver, *runner);
+    game::register_title_commands(*context.driver);
+  }
   return game::SceneManager::show_screen(context.tree, FIRST_SCREEN);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/automation/automation_driver.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -12,7 +14,9 @@
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
 #include "engine/input/key_names.h"
+#include "engine/render/texture.h"
 #include "engine/render/viewport.h"
+#include "engine/ui/slider.h"
 #include "engine/resources/packed_scene.h"
 #include "engine/resources/resource_loader.h"
 
@@ -48,6 +52,12 @@ std::optional<double> parse_number(std::string_view s) {
   auto [ptr, ec] = std::from_chars(s.data(), end, v);
   if (ec != std::errc() || ptr != end) return std::nullopt;
   return v;
+}
+
+std::string format_number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
 }
 
 std::optional<int> parse_int(std::string_view s) {
@@ -365,6 +375,76 @@ void AutomationDriver::register_builtin_commands() {
       return click_at(found->point, MouseButton::Left, c);
     }
     return click_at(_pointer, MouseButton::Left, c);
+  });
+
+  // A slider moved as a hand moves it: press on the grabber, drag to the point of the value,
+  // release; each in its own frame, so drag_started, the value change and drag_ended arrive as
+  // they would. The point is worked out from the slider's own geometry (grabber size, length).
+  register_command("drag-slider", [this](std::string_view args, CommandContext& c) {
+    struct Drag {
+      Weak<Slider> slider;
+      Vector2 to;
+      double value = 0;
+      int phase = 0;
+    };
+    if (c.first_call()) {
+      const size_t space = args.find_last_of(" \t");
+      std::optional<double> value = space == std::string_view::npos ? std::nullopt : parse_number(args.substr(space + 1));
+      std::string name(space == std::string_view::npos ? std::string_view{} : args.substr(0, space));
+      while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
+      if (!value || name.empty()) return CommandResult::fail("drag-slider needs NAME VALUE");
+      auto found = locate_node(_tree, name);
+      if (!found) return CommandResult::fail("no visible node '" + name + "' on screen");
+      auto* slider = dynamic_cast<Slider*>(found->node);
+      if (!slider) return CommandResult::fail("drag-slider: '" + name + "' is not a slider");
+      if (*value < slider->get_min() || *value > slider->get_max()) {
+        return CommandResult::fail("drag-slider: " + format_number(*value) + " is outside " + name + "'s range " +
+                                   format_number(slider->get_min()) + " to " + format_number(slider->get_max()));
+      }
+      const bool vertical = dynamic_cast<VSlider*>(slider) != nullptr;
+      const Vector2 size = slider->get_size();
+      double g = slider->get_theme_constant("grabber_size");
+      if (auto icon = slider->get_theme_icon("grabber")) g = vertical ? icon->height() : icon->width();
+      const double len = std::max(0.0, (vertical ? size.y : size.x) - g);
+      const auto point_of = [&](double ratio) {
+        const double at = g / 2 + (vertical ? 1.0 - ratio : ratio) * len;
+        return vertical ? Vector2{size.x / 2, at} : Vector2{at, size.y / 2};
+      };
+      const double span = slider->get_max() - slider->get_min();
+      const double ratio = span > 0 ? (*value - slider->get_min()) / span : 0.0;
+      auto from = local_to_screen_point(*slider, point_of(slider->get_as_ratio()));
+      auto to = local_to_screen_point(*slider, point_of(ratio));
+      if (!from || !to) return CommandResult::fail("drag-slider: '" + name + "' is not on screen");
+      send_motion(*from);
+      send_button(MouseButton::Left, true);
+      c.state = Drag{Weak<Slider>(slider), *to, *value, 1};
+      return CommandResult::wait_more();
+    }
+    auto& drag = std::any_cast<Drag&>(c.state);
+    Slider* slider = drag.slider.get();
+    if (!slider) {
+      if (drag.phase < 3) send_button(MouseButton::Left, false);
+      return CommandResult::fail("drag-slider: the slider went away during the drag");
+    }
+    switch (drag.phase++) {
+      case 1:
+        send_motion(drag.to);
+        return CommandResult::wait_more();
+      case 2:
+        send_button(MouseButton::Left, false);
+        return CommandResult::wait_more();
+      default: {
+        // One pixel of track is as close as a pointer gets; the step may round further.
+        const double span = slider->get_max() - slider->get_min();
+        const double width = std::max(1.0, dynamic_cast<VSlider*>(slider) ? slider->get_size().y : slider->get_size().x);
+        const double tolerance = std::max(slider->get_step(), span / width) + 1e-9;
+        if (std::abs(slider->get_value() - drag.value) > tolerance) {
+          return CommandResult::fail("drag-slider: the slider ended at " + format_number(slider->get_value()) + ", not " +
+                                     format_number(drag.value));
+        }
+        return CommandResult::done();
+      }
+    }
   });
 
   register_command("hover-node", [this](std::string_view args, CommandContext&) {

@@ -45,6 +45,14 @@ std::optional<Vector2> node_screen_point(const Node& node) {
   return Viewport::of(*node.get_tree()).canvas_to_viewport(p);
 }
 
+std::optional<Vector2> local_to_screen_point(const Node& node, Vector2 local) {
+  const auto* item = dynamic_cast<const CanvasItem*>(&node);
+  if (!item || !node.is_inside_tree()) return std::nullopt;
+  const Vector2 p = item->get_global_transform().xform(local);
+  if (const CanvasLayer* layer = item->get_canvas_layer()) return layer->get_transform().xform(p);
+  return Viewport::of(*node.get_tree()).canvas_to_viewport(p);
+}
+
 std::optional<LocatedNode> locate_node(SceneTree& tree, std::string_view name) {
   std::optional<LocatedNode> found;
   const Rect2 screen{0, 0, Viewport::WIDTH, Viewport::HEIGHT};

@@ -17,6 +17,9 @@ class SceneTree;
 // hidden.
 std::optional<Vector2> node_screen_point(const Node& node);
 
+// A point in a canvas item's own coordinates, in viewport pixels (nothing outside a tree).
+std::optional<Vector2> local_to_screen_point(const Node& node, Vector2 local);
+
 // The first node of that name, in tree order, that is visible and whose centre is on screen.
 struct LocatedNode {
   Node* node = nullptr;

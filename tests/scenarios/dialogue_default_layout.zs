@@ -2,6 +2,7 @@
 # A timeline played in the running game, shown by the dialogue runner's default layers: the text
 # box with the speaker's name and typed text, a background, a portrait, choice buttons clicked by
 # name (the greyed one does nothing), a slot saved and loaded back by the save store, and the end.
+skip-first-start
 frames 30
 timeline dialogue_layout_check
 expect-timeline dialogue_layout_check 1

@@ -1,5 +1,6 @@
 # From start-up to the title, New game, and into the hallway with its day-one entry timeline:
 # the room-loading and entry lines in the order the game screen prints them.
+skip-first-start
 frames 3
 expect-visible NewGameButton
 click-node NewGameButton

@@ -1,6 +1,7 @@
 # zad-args: --content @TESTS@/fixtures/apartment_walk
 # Day one: every clickable object of the apartment clicked once, each starting its own timeline.
 # Rooms are entered through their doors; each room's day-one entry is read first.
+skip-first-start
 frames 3
 click-node NewGameButton
 expect-timeline title_new_game 2
@@ -12,11 +13,14 @@ advance-all
 expect-timeline none 1
 
 # The hallway.
+# The hammer stays on the box until the middle window outside has been seen.
 click-node tool_box
 expect-log ^Clicked on interactable object: tool_box$ 1
 expect-timeline zad_hallway_tool_box 1
 advance-all
 expect-timeline none 1
+expect ZADRoute.PlayerBehaviors.has_hammer false
+expect-visible Hammer
 
 # The kitchen; the sink last, since its timeline leans in to the close-up.
 click-node door_kitchen
@@ -71,11 +75,13 @@ expect-log ^Clicked on interactable object: microwave$ 1
 expect-timeline zad_kitchen_microwave 1
 advance-all
 expect-timeline none 1
+# The box that is not mine plays its own day-one timeline rather than a default one; the first
+# choice opens it.
 click-node zad_box
-expect-log ^Clicked on interactable object: zad_box$ 1
-expect-timeline zad_kitchen_zad_box 1
+expect-timeline zad_box 1
 advance-all
 expect-timeline none 1
+expect ZADRoute.SceneState.kitchen_day1_zad_box_opened true
 click-node bar
 expect-log ^Clicked on interactable object: bar$ 1
 expect-timeline zad_kitchen_bar 1
@@ -243,6 +249,7 @@ expect-log ^Clicked on interactable object: secret_room_wall$ 1
 expect-timeline zad_office_secret_room_wall 1
 advance-all
 expect-timeline none 1
+expect ZADRoute.SceneState.office_wall_broken false
 click-node office_desk
 expect-log ^Clicked on interactable object: office_desk$ 1
 expect-timeline zad_office_office_desk 1
@@ -302,16 +309,15 @@ timeline fixture_walk_outside
 expect-log ^Started loading room apartment/outside/outside$ 2
 expect-log ^Fading to Clear$ 2
 expect-timeline none 1
+# The two windows start no timeline: the bedroom window shows the info box, the middle one
+# draws the view to itself for a moment and is noted in the story.
 click-node window_interaction
-expect-log ^Clicked on interactable object: window_interaction$ 1
-expect-timeline zad_outside_window_interaction 1
-advance-all
+expect-visible InfoTextbox
 expect-timeline none 1
 click-node middle_window
-expect-log ^Clicked on interactable object: middle_window$ 1
-expect-timeline zad_outside_middle_window 1
-advance-all
+expect ZADRoute.PlayerBehaviors.secret_room_window_interacted true
 expect-timeline none 1
+wait 4.5
 
 expect-no-log ^ERROR: 0.5
 quit

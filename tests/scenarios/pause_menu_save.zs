@@ -1,6 +1,7 @@
 # A manual save from the pause menu: New game, into the hallway, pause; the save submenu opens with
 # the new-save tile first; pressing it writes "Save 0" on the worker and the list shows it; an
 # overwrite asks first, and the popup's Back saves nothing. Resume unpauses.
+skip-first-start
 expect-log ^Fading to Clear$ 5
 click-node NewGameButton
 expect-timeline title_new_game 2

@@ -2,6 +2,7 @@
 # The commands that record progress, called from timelines in the running game: night-six
 # scoring with its lines, an ending and a minigame recorded in the meta progress. The records on
 # disk are checked after the run (see CMakeLists.txt beside this file).
+skip-first-start
 frames 3
 timeline fixture_record_ending
 expect-log ^Adding Night 6 interactions to relationship score...$ 1

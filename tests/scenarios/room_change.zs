@@ -2,6 +2,7 @@
 # Room changes on the game screen, with the fixture study mounted over the game's content: the
 # fades, the exact loading and entry lines, condition timelines falling through, a timeline that
 # keeps running through a change, the variant that ends it, and a room that cannot be loaded.
+skip-first-start
 frames 3
 click-node NewGameButton
 expect-timeline title_new_game 2

@@ -2,6 +2,7 @@
 # Clicking in a room: objects start their default timelines by day, nothing while a timeline
 # talks, only their condition timelines by night; a door plays its sound and changes the room.
 # The fixture room (two objects, a door, a hover door) is mounted over the game's content.
+skip-first-start
 frames 3
 click-node NewGameButton
 expect-timeline title_new_game 2

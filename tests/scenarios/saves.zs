@@ -4,6 +4,7 @@
 # room and variables back. The worker writes in real time while headless frames fly by, so its
 # lines are waited for with long game-time limits, and their order among the game's own lines is
 # not fixed. The slot files on disk are checked after the run (CMakeLists.txt).
+skip-first-start
 frames 3
 click-node NewGameButton
 expect-timeline title_new_game 2

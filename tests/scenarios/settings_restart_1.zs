@@ -1,6 +1,7 @@
 # Settings that persist across a restart, first run: from the pause menu's settings, switch to full
 # screen and German and turn skip-seen on. settings_restart_2.zs starts zad again on the same data.
 # zad-args: --data-dir ../settings_restart_data
+skip-first-start
 expect-log ^Fading to Clear$ 5
 click-node NewGameButton
 expect-timeline title_new_game 2

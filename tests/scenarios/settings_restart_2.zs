@@ -1,6 +1,7 @@
 # Settings that persist across a restart, second run on the data of settings_restart_1.zs: the
 # stored language applies at start, and the settings menu shows full screen and skip-seen as stored.
 # zad-args: --data-dir ../settings_restart_data
+skip-first-start
 expect-log ^Changing Language to de\.\.\.$ 5
 expect-log ^Fading to Clear$ 5
 click-node NewGameButton

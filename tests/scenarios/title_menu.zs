@@ -1,6 +1,7 @@
 # The title's menu: without a saved game there is no Continue; Gallery and Credits open their panels
 # and come back; Settings and Load open the options overlay, which the pause key closes again; Exit
 # plays its goodbye timeline.
+skip-first-start
 expect-log ^Fading to Clear$ 5
 expect-visible NewGameButton
 expect-hidden ContinueButton

@@ -1,5 +1,6 @@
 # From start-up to the title, then New game: the first screen hands over to the title, which fades
 # in; New game plays its timeline, resets the run and fades out towards the game screen.
+skip-first-start
 expect-log ^Fading to Clear$ 5
 expect-visible NewGameButton
 expect-no-log ^ERROR: 0.6

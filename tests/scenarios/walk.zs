@@ -1,6 +1,7 @@
 # zad-args: --content @TESTS@/fixtures/apartment_walk
 # A new game, then through every door of the apartment and back to where it led from, each
 # room change checked by its loading lines; each room's day-one entry is read on the first visit.
+skip-first-start
 frames 3
 click-node NewGameButton
 expect-timeline title_new_game 2
@@ -189,6 +190,9 @@ expect-log ^Prepared room: stages/rooms/apartment/wc_ceiling/wc_ceiling.json$ 2
 expect-log ^Added new room to the game$ 1
 expect-log ^Fading to Clear$ 2
 expect current_room_name "apartment/wc_ceiling/wc_ceiling"
+expect-timeline zad_day1_wc_ceiling 1
+advance-all
+expect-timeline none 1
 
 click-node door_wc
 expect-log ^Clicked on interactable object: door_wc$ 1
