@@ -20,6 +20,7 @@ void DeskCloseUp::_ready() {
 
 void DeskCloseUp::pen_roll() {
   if (auto* pen = get_node_as<AnimatedSprite2D>("Pen")) pen->play(ROLL_ANIMATION);
+  if (auto* rolling = get_node_as<AudioStreamPlayer>("PenRolling")) rolling->play();
   fall_later();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // DeskCloseUp (script desk_close_up): the office desk seen from close by. The background command
 // pen_roll rolls the Pen (its animation "roll") towards the edge, and 1.8 seconds later the
-// PenFalling sound plays as it drops. Marks itself seen like every story picture.
+// PenFalling sound plays as it drops; a PenRolling sound player, when the scene has one, plays
+// with the roll. Marks itself seen like every story picture.
 
 #include "engine/core/task.h"
 #include "game/ui/common/basic_narrative_background.h"
