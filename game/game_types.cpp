@@ -19,6 +19,7 @@
 #include "game/stages/main_scene/variable_listener.h"
 #include "game/stages/rooms/apartment/bedroom/kitchen_entrance.h"
 #include "game/stages/rooms/apartment/hallway/outside.h"
+#include "game/stages/rooms/apartment/common/object_types.h"
 #include "game/stages/rooms/apartment/common/props_types.h"
 #include "game/stages/rooms/apartment/hallway/wc_door.h"
 #include "game/stages/rooms/apartment/room_scene_types.h"
@@ -84,6 +85,7 @@ void register_game_types() {
   r.add<hallway::WcDoor>();
   register_prop_types();
   register_room_scene_types();
+  register_object_types();
 }
 
 }  // namespace zad::game

@@ -17,6 +17,9 @@ and the props of a room can be edited without touching one shared file. Each par
 plan in file-name order: "objects", "doors" and "root_properties" are merged per key (an object's
 settings update the plan's), "back_children" and "extra_children" are appended (back children are
 drawn before the background, extra children after everything else), other keys replace the plan's.
+An object's settings may also give its "type", extra "properties", extra "children" (after its
+sprite), "sprite_name", "sprite_image" (an SVG of the room) and "sprite_children" for its sprite, and
+"timeline": null for a script that has no default timeline.
 
 Usage: make_room_scene.py [ROOM ...] [--check]
   ROOM      folder names under content/stages/rooms/apartment (default: every folder with a plan)
@@ -103,9 +106,17 @@ def object_node(folder, room_id, item, plan):
     name, _, conditions, timeline = object_defaults(room_id, item, plan)
     props = area_properties()
     props[PROP_CONDITIONS] = conditions
-    props[PROP_TIMELINE] = timeline
+    if timeline is not None:  # null: a script that is not an object has no default timeline
+        props[PROP_TIMELINE] = timeline
+    props.update(plan.get("properties", {}))
     children = shape_nodes(item, plan)
-    children.append(sprite("Sprite", folder, item["image"], item["x"], item["y"]))
+    # A script may want its sprite under another name or image, with children of its own.
+    main = sprite(plan.get("sprite_name", "Sprite"), folder, plan.get("sprite_image", item["image"]),
+                  item["x"], item["y"])
+    if plan.get("sprite_children"):
+        main["children"] = plan["sprite_children"]
+    children.append(main)
+    children.extend(plan.get("children", []))
     return {"name": name, "type": plan.get("type", OBJECT_TYPE), "properties": props,
             "children": children}
 
@@ -239,6 +250,8 @@ def timelines_for(folder, layout, plan, known, written):
     for item in layout.get("objects", []):
         ospec = object_specs.get(item["id"], {})
         name, _, _, timeline = object_defaults(room_id, item, ospec)
+        if timeline is None:
+            continue
         write_timeline(os.path.join(ROOM_TIMELINES, folder, timeline + ".timeline"),
                        f"Clicking the {name.replace('_', ' ')} by day ({folder}).",
                        ospec.get("lines", []), known, written)

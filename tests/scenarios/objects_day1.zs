@@ -1,7 +1,6 @@
 # zad-args: --content @TESTS@/fixtures/apartment_walk
 # Day one: every clickable object of the apartment clicked once, each starting its own timeline.
 # Rooms are entered through their doors; each room's day-one entry is read first.
-skip-first-start
 frames 3
 click-node NewGameButton
 expect-timeline title_new_game 2
@@ -312,9 +311,11 @@ expect-timeline none 1
 # The two windows start no timeline: the bedroom window shows the info box, the middle one
 # draws the view to itself for a moment and is noted in the story.
 click-node window_interaction
+frames 3
 expect-visible InfoTextbox
 expect-timeline none 1
 click-node middle_window
+frames 3
 expect ZADRoute.PlayerBehaviors.secret_room_window_interacted true
 expect-timeline none 1
 wait 4.5

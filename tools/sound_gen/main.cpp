@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "effects.h"
+#include "effects_objects.h"
 #include "effects_props.h"
 #include "music.h"
 #include "wav_writer.h"
@@ -52,6 +53,9 @@ std::vector<Entry> entries() {
       {"sounds/clock_tick.wav", [] { return mono(clock_tick()); }, true},
       {"sounds/pen_roll.wav", [] { return mono(pen_roll()); }, false},
       {"sounds/pen_falling.wav", [] { return mono(pen_falling()); }, false},
+      {"sounds/hammer_pickup.wav", [] { return mono(hammer_pickup()); }, false},
+      {"sounds/wall_break.wav", [] { return mono(wall_break()); }, false},
+      {"sounds/middle_window_sting.wav", [] { return mono(middle_window_sting()); }, false},
       {"music/apartment_day.wav", [] { return apartment_day(); }, true},
       {"music/title.wav", [] { return title(); }, true},
       {"music/night.wav", [] { return night(); }, true},
