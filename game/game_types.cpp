@@ -27,6 +27,7 @@
 #include "game/stages/rooms/common/hover_door_area_2d.h"
 #include "game/stages/rooms/common/interactable_area_2d.h"
 #include "game/stages/rooms/common/interactable_object_area_2d.h"
+#include "game/stages/rooms/common/look_types.h"
 #include "game/stages/rooms/common/room.h"
 #include "game/stages/scene_manager.h"
 #include "game/ui/bootstrap/bootstrap.h"
@@ -83,6 +84,7 @@ void register_game_types() {
   r.add<bedroom::KitchenEntrance>();
   r.add<hallway::Outside>();
   r.add<hallway::WcDoor>();
+  register_look_types();
   register_prop_types();
   register_room_scene_types();
   register_object_types();

@@ -1,0 +1,28 @@
+#include "game/stages/rooms/common/time_of_day.h"
+
+#include "engine/core/value.h"
+#include "game/story/variable_paths.h"
+#include "narrative/variables/story_variables.h"
+
+namespace zad::game {
+
+bool story_flag_is_true(const StoryVariables& variables, const char* path) {
+  const Value value = variables.get(path);
+  return value.is_bool() && value.as_bool();
+}
+
+TimeOfDay current_time_of_day(const StoryVariables& variables) {
+  if (story_flag_is_true(variables, variable_paths::IS_NIGHT)) return TimeOfDay::Night;
+  if (story_flag_is_true(variables, look_paths::DULL_WEATHER)) return TimeOfDay::DullWeather;
+  if (story_flag_is_true(variables, variable_paths::IS_EVENING)) return TimeOfDay::Evening;
+  return TimeOfDay::Day;
+}
+
+std::string current_temperature(const StoryVariables& variables) {
+  const Value value = variables.get(look_paths::TEMPERATURE);
+  if (value.is_text()) return value.as_text();
+  if (value.is_null()) return "";
+  return value.to_text(false);
+}
+
+}  // namespace zad::game
