@@ -54,8 +54,14 @@ expect current_room_name "apartment/outside/outside"
 advance-all
 expect-timeline none 1
 
-# Until the return timer runs out the street stays.
+# Until the return timer runs out the street stays; the bedroom window from outside shows its
+# info text.
 screenshot rooms_outside.png
+click-node window_interaction
+frames 2
+expect-visible InfoTextbox
+wait 0.6
+screenshot rooms_outside_info_text.png
 expect-no-log ^Started loading room 4
 expect-log ^Started loading room apartment/hallway/hallway$ 3
 expect-log ^Fading to Clear$ 3
