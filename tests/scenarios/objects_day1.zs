@@ -1,6 +1,7 @@
 # zad-args: --content @TESTS@/fixtures/apartment_walk
 # Day one: every clickable object of the apartment clicked once, each starting its own timeline.
 # Rooms are entered through their doors; each room's day-one entry is read first.
+skip-first-start
 frames 3
 click-node NewGameButton
 expect-timeline title_new_game 2
