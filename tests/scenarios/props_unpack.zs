@@ -3,6 +3,7 @@
 # bookshelf fades in over two seconds, the group's flag is set at once, and the room is still
 # unpacked when the player comes back. Then the lamp's light comes on by its text signal, and the
 # desk close-up is shown and its pen rolled. Screenshots before, during and after.
+skip-first-start
 frames 3
 click-node NewGameButton
 expect-timeline title_new_game 2
