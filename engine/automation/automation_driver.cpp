@@ -600,6 +600,38 @@ void AutomationDriver::register_builtin_commands() {
                                : CommandResult::fail("no node '" + std::string(args) + "' is visible");
   });
 
+  // "NAME PROPERTY VALUE": the name may hold spaces, the property and the value are single words.
+  // The first visible node of that name counts, else the first of that name at all.
+  register_command("expect-property", [this](std::string_view args, CommandContext&) {
+    auto w = words(args);
+    if (w.size() < 3) return CommandResult::fail("expect-property needs NAME PROPERTY VALUE");
+    const std::string_view value_text = w.back();
+    const std::string property(w[w.size() - 2]);
+    std::string name(args.substr(0, static_cast<size_t>(w[w.size() - 2].data() - args.data())));
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
+    const Node* first = nullptr;
+    const Node* visible = nullptr;
+    std::function<void(const Node*)> visit = [&](const Node* n) {
+      if (visible) return;
+      if (n->name() == name) {
+        if (!first) first = n;
+        if (n->is_visible_in_tree()) visible = n;
+      }
+      for (const auto& c : n->children()) visit(c.get());
+    };
+    visit(_tree.root());
+    const Node* node = visible ? visible : first;
+    if (!node) return CommandResult::fail("no node '" + name + "'");
+    const Value actual = node->get(property);
+    const std::optional<Value> expected = Value::parse(value_text);
+    if (!expected) return CommandResult::fail("expect-property: '" + std::string(value_text) + "' is not a value");
+    const bool same = (actual.is_number() && expected->is_number())
+                          ? std::abs(actual.as_real() - expected->as_real()) <= 1e-4 * std::max(1.0, std::abs(expected->as_real()))
+                          : actual.to_text() == expected->to_text();
+    if (same) return CommandResult::done();
+    return CommandResult::fail(name + "." + property + " is " + actual.to_text() + ", not " + expected->to_text());
+  });
+
   register_command("expect-hidden", [visible_named](std::string_view args, CommandContext&) {
     if (args.empty()) return CommandResult::fail("expect-hidden needs a node name");
     return visible_named(args) ? CommandResult::fail("a node '" + std::string(args) + "' is visible")

@@ -12,6 +12,11 @@
 #include "game/ui/overlay_menu/settings_menu.h"
 #include "game/ui/overlay_menu/title_save_slot.h"
 #include "game/ui/overlay_menu/warning_popup.h"
+#include "game/ui/title/continue_game_container.h"
+#include "game/ui/title/menu_decoration_pipes.h"
+#include "game/ui/title/pipes_decoration.h"
+#include "game/ui/title/steam.h"
+#include "game/ui/title/url_button.h"
 
 namespace zad::game {
 
@@ -28,6 +33,12 @@ void register_menu_types() {
   r.add<SaveMenu>();
   r.add<LoadMenu>();
   r.add<SettingsMenu>();
+  // The title's own pieces besides its first-start overlays.
+  r.add<ContinueGameContainer>();
+  r.add<UrlButton>();
+  r.add<MenuDecorationPipes>();
+  r.add<PipesDecoration>();
+  r.add<Steam>();
 }
 
 }  // namespace zad::game

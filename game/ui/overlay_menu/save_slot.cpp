@@ -105,7 +105,7 @@ void SaveSlot::set_extra_info(const Value& info) {
 }
 
 std::string SaveSlot::info_label_text() const {
-  auto* label = dynamic_cast<Label*>(find_child("InfoLabel"));
+  auto* label = dynamic_cast<Label*>(find_child("SlotInfoLabel"));
   return label ? label->get_text() : info_text(extra_info);
 }
 
@@ -115,11 +115,11 @@ std::shared_ptr<Texture> SaveSlot::image_texture() const {
 }
 
 void SaveSlot::refresh_labels() {
-  if (auto* label = dynamic_cast<Label*>(find_child("NameLabel"))) {
+  if (auto* label = dynamic_cast<Label*>(find_child("SlotNameLabel"))) {
     label->auto_translate = false;
     label->set_text(display_name);
   }
-  if (auto* label = dynamic_cast<Label*>(find_child("InfoLabel"))) {
+  if (auto* label = dynamic_cast<Label*>(find_child("SlotInfoLabel"))) {
     label->auto_translate = false;
     label->set_text(info_text(extra_info));
   }

@@ -1,7 +1,7 @@
 #pragma once
 // SaveSlot: one tile of the save and load menus: the slot's name, up to three info lines (day or
 // night, room, date), its thumbnail, static noise while hovered and a delete button. Child nodes:
-// "NameLabel", "InfoLabel", "Image" (TextureRect), "ScreenImage" (with the static noise material),
+// "SlotNameLabel", "SlotInfoLabel", "Image" (TextureRect), "ScreenImage" (with the static noise material),
 // "DeleteButton", "StaticNoise" and "Click" (sound players). The menus set it up before adding it;
 // the setters take effect once the tile is ready. Raises pressed(slot_name) on a left press and
 // delete_requested(slot_name) from its delete button.

@@ -197,7 +197,15 @@ void SettingsMenu::init() {
   }
 }
 
-void SettingsMenu::open() { show(); }
+void SettingsMenu::open() {
+  // The consent can change after the build (the title's first start asks for it over a menu that
+  // is already built), so the switch shows what is stored now, not what was stored then.
+  if (has_game_services()) {
+    GameContext* context = file().progress().game_context();
+    if (auto* s = dynamic_cast<CustomOnOffCheckBox*>(find_child("SendDataSwitch"))) s->toggle(context && context->send_data);
+  }
+  show();
+}
 
 void SettingsMenu::_on_volume_changed(const std::string& bus, const std::string& key, double value) {
   value = std::clamp(value, 0.0, 1.0);

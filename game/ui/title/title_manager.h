@@ -53,6 +53,10 @@ public:
   // Plays the goodbye timeline, then fades to black and quits.
   void _on_exit_pressed();
 
+  // Changes to the game screen, then, once the screen is black, loads the slot. The continue
+  // tile of the title (continue_game_container) uses it too.
+  Task continue_game(std::string slot);
+
   Menu* menu_buttons() const;
   OverlayMenu* overlay_menu() const;
 
@@ -60,7 +64,6 @@ public:
 
 private:
   void start_new_game();
-  Task continue_game(std::string slot);
   Task quit_after_fade();
   void open_panel(const char* name);
   void wire_button(Node* scope, const char* name, void (TitleManager::*action)());

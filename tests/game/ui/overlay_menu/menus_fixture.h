@@ -17,8 +17,8 @@ protected:
     "properties": {"custom_minimum_size": [200, 150]},
     "children": [
       {"name": "Image", "type": "TextureRect", "properties": {"size": [200, 100]}},
-      {"name": "NameLabel", "type": "Label"},
-      {"name": "InfoLabel", "type": "Label"},
+      {"name": "SlotNameLabel", "type": "Label"},
+      {"name": "SlotInfoLabel", "type": "Label"},
       {"name": "DeleteButton", "type": "TextureButton", "properties": {"size": [30, 30]}}]}})";
 
   static std::string overlay_scene(bool title) {

@@ -1,0 +1,28 @@
+#pragma once
+// UrlButton: a button that opens an address with the system's handler (browser or store
+// client); when that cannot be started it tries its fallback address. Both are settings of each
+// button on the screen. Addresses go through Platform::open_address, which starts only http,
+// https, mailto and steam addresses.
+
+#include <string>
+
+#include "engine/ui/button.h"
+
+namespace zad::game {
+
+class UrlButton : public Registered<UrlButton, Button> {
+public:
+  static constexpr const char* TYPE_NAME = "url_button";
+  static void bind(ClassBuilder<UrlButton>& b);
+
+  // Settings.
+  std::string _url;
+  std::string _fallback_url;
+
+  // Answers whether one of the two addresses was handed to the system.
+  bool open_url();
+
+  void _pressed() override;
+};
+
+}  // namespace zad::game

@@ -1,0 +1,36 @@
+# The first start on a fresh data directory, as a player meets it: the consent covers the title
+# (the engine and the language wait beneath it), Agree stores it; the engine switch lights the
+# lamps and the overlay goes 5 s later; hovering a language button switches its static on, and
+# choosing German ends the first start with the introduction over a German title. No Continue
+# without a saved game, and the tile beside the menu offers a new game. The records on disk are
+# checked after the run (CMakeLists.txt).
+frames 3
+expect-visible AgreeButton
+expect-visible DisagreeButton
+expect-visible PrivacyPolicyButton
+click-node AgreeButton
+frames 2
+expect-hidden AgreeButton
+expect-visible EngineStartButton
+click-node EngineStartButton
+frames 2
+expect-hidden EngineStartButton
+expect-visible LightShine
+wait 4.5
+expect-visible LightShine
+wait 0.7
+expect-hidden LightShine
+expect-visible LanguageButton_zh
+hover-node LanguageButton_de
+frames 2
+click-node LanguageButton_de
+expect-log ^Changing Language to de\.\.\.$ 1
+expect-timeline title_introduction 3
+expect-hidden LanguageButton_de
+advance-all
+expect-timeline none 3
+expect-visible NewGameButton
+expect-hidden ContinueButton
+expect-visible NewGameSlot
+expect-no-log ^ERROR: 0.5
+quit
