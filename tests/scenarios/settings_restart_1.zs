@@ -1,4 +1,5 @@
-# Settings that persist across a restart, first run: from the pause menu's settings, switch to full
+# Settings that persist across a restart, first run: from the pause menu's settings, drag the four
+# volume sliders and the text speed slider (the Music one down to 0, which mutes), switch to full
 # screen and German and turn skip-seen on. settings_restart_2.zs starts zad again on the same data.
 # zad-args: --data-dir ../settings_restart_data
 skip-first-start
@@ -14,6 +15,13 @@ frames 5
 click-node SettingsButton
 frames 3
 expect-visible TextSpeedSlider
+drag-slider MasterSlider 0.8
+drag-slider MusicSlider 0
+drag-slider SfxSlider 0.25
+drag-slider VoiceSlider 1
+drag-slider TextSpeedSlider 7
+expect-property MasterSlider value 0.8
+expect-property TextSpeedSlider value 7
 click-node FullscreenButton
 click-node SkipSeenSwitch
 click-node LanguageButton_de

@@ -1,5 +1,6 @@
 # Settings that persist across a restart, second run on the data of settings_restart_1.zs: the
-# stored language applies at start, and the settings menu shows full screen and skip-seen as stored.
+# stored language applies at start, and the settings menu shows the volumes, the text speed, full
+# screen and skip-seen as stored.
 # zad-args: --data-dir ../settings_restart_data
 skip-first-start
 expect-log ^Changing Language to de\.\.\.$ 5
@@ -15,5 +16,13 @@ frames 5
 click-node SettingsButton
 frames 3
 expect-visible FullscreenButton
+expect-property MasterSlider value 0.8
+expect-property MusicSlider value 0
+expect-property SfxSlider value 0.25
+expect-property VoiceSlider value 1
+expect-property TextSpeedSlider value 7
+expect-property SkipSeenSwitch button_pressed true
+expect-property FullscreenButton disabled true
+expect-property WindowedButton disabled false
 expect-no-log ^ERROR: 0.5
 quit
