@@ -24,6 +24,9 @@ void Window::_ready() {
   InteractableObjectArea2D::_ready();
   if (!frame()) log::warning("window '" + name() + "' has no sprite " + FRAME + ": it cannot show open or closed");
   if (!glass()) log::warning("window '" + name() + "' has no sprite " + GLASS + ": its glass stays as it is");
+  if (!_frame_texture_closed || !_frame_texture_open || !_glass_texture_closed || !_glass_texture_open) {
+    log::warning("window '" + name() + "' lacks one of its open or closed images: that sprite keeps the one it has");
+  }
   if (GameServices* services = GameServices::current()) {
     if (CustomNarrativeEvents* commands = services->custom_narrative_events.get()) {
       commands->room.open_bedroom_window.connect(this, [this] { show_open(true); });
