@@ -1,6 +1,7 @@
 # Saving, quitting to the title and coming back: a manual save from the pause menu, Main menu
-# back to the title, whose tile now shows the autosave and whose Continue is there; Load opens
-# the title's load menu, the saved slot loads into the game; back at the title, Erase all (after
+# back to the title, whose tile now shows the autosave and whose Continue is there; the tile
+# continues the autosave; back at the title, Load opens the title's load menu and the saved slot
+# loads into the game; back at the title, Erase all (after
 # its popup) deletes every slot, the autosave too, and once the menu closes the tile offers a new
 # game again (Continue stays as it was when the title was entered).
 skip-first-start
@@ -25,6 +26,16 @@ expect-log ^Fading to Clear$ 10
 expect-visible ContinueButton
 expect-visible ContinueSaveSlot
 expect-hidden NewGameSlot
+click-node ContinueSaveSlot
+expect-log ^Changing scene...$ 5
+expect-log ^Added new room to the game$ 10
+expect current_room_name "apartment/hallway/hallway"
+frames 30
+key Escape
+frames 5
+click-node MainMenuButton
+expect-log ^Changing scene...$ 5
+expect-log ^Fading to Clear$ 10
 
 click-node LoadButton
 frames 3
