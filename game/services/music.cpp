@@ -187,7 +187,11 @@ void Music::change_bus(const std::string& new_bus) { _player->set_bus(new_bus.em
 void Music::on_room_loaded() {
   DialogueRunner* runner = story_runner();
   if (!runner) return;
-  apply_mute(runner->get_variable(CURRENT_MUSIC_MUTE).as_bool(), 0.0);
+  const bool muted = runner->get_variable(CURRENT_MUSIC_MUTE).as_bool();
+  // A room that mutes as it enters (the toilet ceiling) has already started that fade; cutting it
+  // short would turn it into a click.
+  const bool fading_there = _mute_fade && _mute_fade->is_running() && _muted == muted;
+  if (!fading_there) apply_mute(muted, 0.0);
   play_music(story_track(*runner));
 }
 

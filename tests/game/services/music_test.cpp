@@ -137,6 +137,26 @@ TEST_F(MusicTest, ARoomLoadAppliesTheStorysMuteAtOnceAndItsTrack) {
   EXPECT_FALSE(music().player()->is_playing());
 }
 
+// A room that mutes on entering starts its fade before the room load arrives; the load must not
+// cut that fade to silence at once.
+TEST_F(MusicTest, ARoomLoadLeavesAMuteFadeThatIsAlreadyHeadingThere) {
+  music().play_music("uid://music_day");
+  seconds(1.1);
+  music().mute_music();
+  seconds(0.1);
+  events().room.on_load.emit();
+  EXPECT_GT(music().output_volume(), 0.1);
+  seconds(0.5);
+  EXPECT_EQ(music().output_volume(), 0.0);
+
+  // The opposite state still applies at once.
+  music().unmute_music();
+  seconds(0.1);
+  runner->variables().write("current_music_mute", Value(true));
+  events().room.on_load.emit();
+  EXPECT_EQ(music().output_volume(), 0.0);
+}
+
 TEST_F(MusicTest, MuteAndUnmuteRecordTheStateAndFadeTheOutputOnly) {
   music().play_music("uid://music_day");
   seconds(1.1);
