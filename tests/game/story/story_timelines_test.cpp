@@ -1,7 +1,7 @@
 // The story under content/story against the names the game starts: every fixed name, every room
 // entry of days one and two, and every object's default timeline in the room scenes must be a
 // timeline of the story. A missing one only shows in the game as a click or a door that does
-// nothing, so it is caught here.
+// nothing, so it is caught here; so is a line too long for the text box.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,8 @@
 #include "game/ui/title/title_manager.h"
 #include "narrative/files/json_value.h"
 #include "narrative/files/story_files.h"
+#include "narrative/timeline/timeline.h"
+#include "narrative/timeline/timeline_event.h"
 #include "narrative/timeline/timeline_library.h"
 #include "support/fixtures.h"
 
@@ -117,6 +119,26 @@ TEST_F(StoryTimelinesTest, EveryObjectsDefaultTimelineInTheRoomScenesExists) {
   }
   ASSERT_GE(names.size(), 30u) << "the room scenes name fewer object timelines than the apartment has objects";
   expect_all_exist(std::vector<std::string>(names.begin(), names.end()), "object default timeline");
+}
+
+// Measured on screenshots of the default layout (text box 1400 x 230, 32 px text): the box holds
+// four lines of about seventy characters, so 200 leaves room for wide capitals; the choice buttons
+// grow with the longest choice, and 56 characters keep even a row of capitals on the screen.
+TEST_F(StoryTimelinesTest, EveryLineFitsTheTextBoxAndEveryChoiceItsButton) {
+  constexpr size_t TEXT_BUDGET = 200;
+  constexpr size_t CHOICE_BUDGET = 56;
+  const std::regex markup(R"(\[/?[a-z]+(=[^\]]*)?\])");
+  for (const std::string& name : library.names()) {
+    const auto timeline = library.find(name);
+    if (!timeline->ensure_parsed()) continue;  // zad-story check reports broken timelines
+    for (int i = 0; i < timeline->event_count(); ++i) {
+      const TimelineEvent* event = timeline->event(i);
+      if (event->kind != EventKind::Text && event->kind != EventKind::Choice) continue;
+      const std::string shown = std::regex_replace(event->text.source(), markup, "");
+      const size_t budget = event->kind == EventKind::Text ? TEXT_BUDGET : CHOICE_BUDGET;
+      EXPECT_LE(shown.size(), budget) << timeline->display_path() << ":" << event->line << ": \"" << shown << "\"";
+    }
+  }
 }
 
 }  // namespace
