@@ -1,7 +1,8 @@
 // The story under content/story against the names the game starts: every fixed name, every room
 // entry of days one and two, and every object's default timeline in the room scenes must be a
 // timeline of the story. A missing one only shows in the game as a click or a door that does
-// nothing, so it is caught here; so is a line too long for the text box.
+// nothing, so it is caught here; so are a line too long for the text box and a room change to a
+// room that does not exist.
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,28 @@ TEST_F(StoryTimelinesTest, EveryLineFitsTheTextBoxAndEveryChoiceItsButton) {
       EXPECT_LE(shown.size(), budget) << timeline->display_path() << ":" << event->line << ": \"" << shown << "\"";
     }
   }
+}
+
+// A room change to a name without a scene frees the room on screen and loads nothing: the player
+// is left in front of an empty screen. Every room a timeline sends the player to must exist.
+TEST_F(StoryTimelinesTest, EveryRoomATimelineChangesToHasAScene) {
+  const std::filesystem::path rooms = testing::repo_path("content/stages/rooms");
+  size_t changes = 0;
+  for (const std::string& name : library.names()) {
+    const auto timeline = library.find(name);
+    if (!timeline->ensure_parsed()) continue;
+    for (int i = 0; i < timeline->event_count(); ++i) {
+      const TimelineEvent* event = timeline->event(i);
+      if (event->kind != EventKind::Call || event->service != "CustomNarrativeEvents") continue;
+      if (event->method != "change_room" && event->method != "change_room_and_stop_timeline") continue;
+      ++changes;
+      ASSERT_EQ(event->arguments.size(), 1u) << timeline->display_path() << ":" << event->line;
+      const std::string room = event->arguments[0].is_text() ? event->arguments[0].as_text() : "";
+      EXPECT_TRUE(std::filesystem::exists(rooms / (room + ".json")))
+          << timeline->display_path() << ":" << event->line << ": no room scene \"" << room << "\"";
+    }
+  }
+  EXPECT_GT(changes, 0u);
 }
 
 }  // namespace
