@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/slider.h"
+#include "game/services/file.h"
 #include "game/services/languages.h"
 #include "menus_fixture.h"
 #include "narrative/saves/save_store.h"
@@ -161,6 +162,17 @@ TEST_F(SettingsMenuTest, SkipSeenIsStoredAndSetOnTheRunner) {
   button("SkipSeenSwitch")->activate();
   EXPECT_FALSE(stored(SettingsMenu::SKIP_SEEN_TEXT).as_bool(true));
   EXPECT_FALSE(runner->auto_skip_only_visited());
+}
+
+// The title's first start asks for the consent over a settings menu that is already built.
+TEST_F(SettingsMenuTest, TheConsentSwitchShowsWhatIsStoredWhenTheMenuOpens) {
+  file().progress().game_context()->send_data = true;
+  SettingsMenu* menu = build();
+  ASSERT_TRUE(button("SendDataSwitch")->get_button_pressed());
+  file().progress().game_context()->send_data = false;
+  menu->open();
+  EXPECT_FALSE(button("SendDataSwitch")->get_button_pressed());
+  EXPECT_FALSE(file().progress().game_context()->send_data);
 }
 
 }  // namespace
