@@ -66,21 +66,21 @@ void ContinueGameContainer::refresh() {
     old->queue_free();
   }
   std::string slot;
-  bool with_thumbnail = false;
+  std::shared_ptr<Texture> thumbnail;
   if (has_game_services()) {
     SaveStore& store = dialogue_runner().saves();
     slot = store.default_slot_name();
-    with_thumbnail = store.has_slot(slot) && store.slot_thumbnail(slot) != nullptr;
+    if (store.has_slot(slot)) thumbnail = store.slot_thumbnail(slot);
   }
-  _shows_save = with_thumbnail;
-  if (with_thumbnail) {
+  _shows_save = thumbnail != nullptr;
+  if (_shows_save) {
     SaveSlot* t = make_tile(_save_slot_scene, SAVE_TILE);
     if (!t) return;
     t->set_slot_name(slot, false);
     t->pressed.connect(this, [this](const std::string& name) {
       if (TitleManager* title = title_manager()) title->continue_game(name);
     });
-    fill_save_tile(Weak<SaveSlot>(t), slot);
+    fill_save_tile(Weak<SaveSlot>(t), slot, std::move(thumbnail));
   } else {
     SaveSlot* t = make_tile(_new_game_slot_scene, NEW_GAME_TILE);
     if (!t) return;
@@ -93,14 +93,14 @@ void ContinueGameContainer::refresh() {
   }
 }
 
-Task ContinueGameContainer::fill_save_tile(Weak<SaveSlot> tile, std::string slot) {
+Task ContinueGameContainer::fill_save_tile(Weak<SaveSlot> tile, std::string slot, std::shared_ptr<Texture> thumbnail) {
   co_await next_frame();
   SaveSlot* t = tile.get();
   if (!t || !has_game_services()) co_return;
   SaveStore& store = dialogue_runner().saves();
   t->set_slot_name(slot, false);
   t->set_slot_display_name(tr(slot));
-  t->set_slot_image_texture(store.slot_thumbnail(slot));
+  t->set_slot_image_texture(std::move(thumbnail));
   t->set_extra_info(store.slot_info(slot));
 }
 

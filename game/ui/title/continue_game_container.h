@@ -7,10 +7,15 @@
 //
 // It owns the one tile it shows and lives with the title.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/task.h"
 #include "engine/ui/control.h"
+
+namespace zad {
+class Texture;
+}
 
 namespace zad::game {
 
@@ -41,7 +46,7 @@ public:
 
 private:
   SaveSlot* make_tile(const std::string& scene_path, const char* name);
-  Task fill_save_tile(Weak<SaveSlot> tile, std::string slot);
+  Task fill_save_tile(Weak<SaveSlot> tile, std::string slot, std::shared_ptr<Texture> thumbnail);
   Task fill_new_game_tile(Weak<SaveSlot> tile);
   TitleManager* title_manager() const;
 
