@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/animation_player.h"
+#include "engine/audio/audio_stream_player.h"
 #include "engine/scene2d/animated_sprite2d.h"
 
 namespace zad::game {
@@ -46,6 +47,7 @@ void MenuDecorationPipes::show_charge(int index) {
   if (!node) return;
   node->show();
   if (auto* charge = dynamic_cast<AnimatedSprite2D*>(node)) charge->play("default");
+  if (auto* zap = dynamic_cast<AudioStreamPlayer*>(find_child("ChargeSound", false))) zap->play();
 }
 
 void MenuDecorationPipes::increasing_electric() { charge_up(++_charge_generation); }

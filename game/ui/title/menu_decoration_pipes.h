@@ -3,8 +3,8 @@
 // "Lights", "Electricity", "Glow" (animated sprites), "Steam" (the steam group), "RedLights",
 // "RedGlow", "RedFlare" (sprites), "ElectricCharges" holding six animated charges
 // ("ElectricCharge1" ... "ElectricCharge6", each with an animation "default") and an
-// AnimationPlayer "AnimationPlayer" with "alarm". After the alarm the charges light up one by
-// one; the breakout sequence drives the rest.
+// AnimationPlayer "AnimationPlayer" with "alarm", and a "ChargeSound" played as each charge
+// lights. After the alarm the charges light up one by one; the breakout sequence drives the rest.
 
 #include <array>
 #include <cstdint>
