@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "engine/audio/audio_server.h"
+#include "engine/audio/audio_stream.h"
+#include "engine/audio/audio_stream_player.h"
+#include "engine/audio/test_sounds.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/base_button.h"
@@ -162,6 +165,28 @@ TEST_F(SettingsMenuTest, SkipSeenIsStoredAndSetOnTheRunner) {
   button("SkipSeenSwitch")->activate();
   EXPECT_FALSE(stored(SettingsMenu::SKIP_SEEN_TEXT).as_bool(true));
   EXPECT_FALSE(runner->auto_skip_only_visited());
+}
+
+TEST_F(SettingsMenuTest, TheEffectsTestSoundPlaysWhileTheSliderIsDraggedAndResumesWhereItPaused) {
+  build();
+  auto owned = std::make_unique<AudioStreamPlayer>();
+  owned->set_name("SfxTestSound");
+  std::string error;
+  owned->set_stream(AudioStream::from_bytes(testing::make_wav(5.0), error));
+  ASSERT_TRUE(error.empty()) << error;
+  AudioStreamPlayer* sound = tree.root()->find_child("SettingsMenu")->add_child(std::move(owned));
+  Slider* sfx = slider("SfxSlider");
+  sfx->drag_started.emit();
+  frames(30);
+  EXPECT_TRUE(sound->is_playing());
+  sfx->drag_ended.emit(true);
+  EXPECT_TRUE(sound->stream_paused());
+  const double paused_at = sound->get_playback_position();
+  EXPECT_GT(paused_at, 0.2);
+  frames(30);
+  sfx->drag_started.emit();
+  EXPECT_FALSE(sound->stream_paused());
+  EXPECT_NEAR(sound->get_playback_position(), paused_at, 0.05);  // resumed, not started over
 }
 
 // The title's first start asks for the consent over a settings menu that is already built.
