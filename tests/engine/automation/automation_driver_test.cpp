@@ -10,6 +10,7 @@
 #include "engine/input/key_names.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/scene2d/color_rect.h"
+#include "engine/ui/slider.h"
 #include "support/headless_tree.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -267,6 +268,40 @@ TEST_F(AutomationDriverTest, ExpectVisibleAndHidden) {
   EXPECT_EQ(run("expect-visible Inner\n"), 1);
   EXPECT_EQ(failures.back(), "test.zs:1: no node 'Inner' is visible");
   (void)inner;
+}
+
+TEST_F(AutomationDriverTest, DragSliderMovesTheRealControlWithItsDragSignals) {
+  auto* layer = add<CanvasLayer>("ui");
+  layer->offset = {300, 200};
+  auto* slider = layer->make_child<HSlider>("Speed Slider");
+  slider->set_position({20, 10});
+  slider->set_size({500, 40});
+  slider->set_max(10);
+  slider->set_step(0.1);
+  slider->set_value(9);
+  int started = 0;
+  std::vector<bool> ended;
+  slider->drag_started.connect([&] { ++started; });
+  slider->drag_ended.connect([&](bool changed) { ended.push_back(changed); });
+  std::vector<double> values;
+  slider->value_changed.connect([&](double v) { values.push_back(v); });
+
+  EXPECT_EQ(run("drag-slider Speed Slider 2.5\nexpect-property Speed Slider value 2.5\n"), 0) << failures.back();
+  EXPECT_NEAR(slider->get_value(), 2.5, 1e-9);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(ended, (std::vector<bool>{true}));
+  ASSERT_FALSE(values.empty());
+  EXPECT_NEAR(values.back(), 2.5, 1e-9);  // moved there while held, as a hand drags it
+
+  EXPECT_EQ(run("drag-slider Speed Slider 11\n"), 1);
+  EXPECT_EQ(failures.back(), "test.zs:1: drag-slider: 11 is outside Speed Slider's range 0 to 10");
+  add<ColorRect>("Plain")->set_size({10, 10});
+  EXPECT_EQ(run("drag-slider Plain 1\n"), 1);
+  EXPECT_EQ(failures.back(), "test.zs:1: drag-slider: 'Plain' is not a slider");
+  EXPECT_EQ(run("expect-property Speed Slider value 3\n"), 1);
+  EXPECT_EQ(failures.back(), "test.zs:1: Speed Slider.value is 2.5, not 3");
+  EXPECT_EQ(run("expect-property Speed Slider editable true\nexpect-property Nobody value 1\n"), 1);
+  EXPECT_EQ(failures.back(), "test.zs:2: no node 'Nobody'");
 }
 
 TEST_F(AutomationDriverTest, WindowCommandsDeliverLifeCycleNotifications) {
