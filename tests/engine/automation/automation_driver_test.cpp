@@ -286,7 +286,7 @@ TEST_F(AutomationDriverTest, DragSliderMovesTheRealControlWithItsDragSignals) {
   std::vector<double> values;
   slider->value_changed.connect([&](double v) { values.push_back(v); });
 
-  EXPECT_EQ(run("drag-slider Speed Slider 2.5\nexpect-property Speed Slider value 2.5\n"), 0) << failures.back();
+  EXPECT_EQ(run("drag-slider Speed Slider 2.5\nexpect-property Speed Slider value 2.5\n"), 0);
   EXPECT_NEAR(slider->get_value(), 2.5, 1e-9);
   EXPECT_EQ(started, 1);
   EXPECT_EQ(ended, (std::vector<bool>{true}));
