@@ -4,8 +4,12 @@
 #include "engine/core/scene_tree.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/project_settings.h"
+#include "engine/render/display.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resource_loader.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
+#include "game/common/utils/ui_utils.h"
 #include "game/services/file.h"
 #include "game/services/global.h"
 #include "game/services/services.h"
@@ -44,6 +48,14 @@ void TitleManager::wire_button(Node* scope, const char* name, void (TitleManager
 
 void TitleManager::_ready() {
   start_screen();
+  // The title has no flashlight: the project's own pointer, even if the story left the torch on.
+  if (!UiUtils::is_mobile_platform()) {
+    if (Display* display = Display::current()) {
+      const std::string image = ProjectSettings::setting_text(UiUtils::DEFAULT_CURSOR_SETTING);
+      ResourceLoader* loader = ResourceLoader::current();
+      display->set_custom_cursor(!image.empty() && loader ? loader->load_as<Texture>(image) : nullptr);
+    }
+  }
   // Nothing autosaves on the title; the game screen switches it on again.
   if (has_game_services()) dialogue_runner().saves().set_autosave_enabled(false);
 

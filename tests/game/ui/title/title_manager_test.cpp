@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/scene_tree.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/project_settings.h"
+#include "engine/files/image_io.h"
+#include "engine/render/display.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/game_test_tree.h"
+#include "game/common/utils/ui_utils.h"
 #include "game/services/file.h"
 #include "game/services/global.h"
 #include "game/ui/overlay_menu/menu.h"
@@ -208,6 +214,19 @@ TEST_F(TitleManagerTest, TheWebBuildHasNoExitAndTheVersionIsTheProjectsOwn) {
   Platform::current().set_feature("web", false);
   EXPECT_FALSE(node("MenuButtons/ExitButton")->is_visible());
   EXPECT_EQ(node<Label>("VersionLabel")->get_text(), "7.3.1-test");
+}
+
+TEST_F(TitleManagerTest, TheTitleShowsTheProjectsPointerEvenWithTheTorchOn) {
+  Display display;
+  ASSERT_TRUE(display.open({.headless = true}));
+  // A torch image that the game screen would show.
+  std::filesystem::create_directories((content.path() / UiUtils::TORCH_CURSOR).parent_path());
+  ASSERT_TRUE(save_png(*Texture::filled(8, 8, Color{1, 1, 0, 1}), (content.path() / UiUtils::TORCH_CURSOR).string()));
+  runner->variables().write(UiUtils::FLASHLIGHT_VARIABLE, Value(true));
+  UiUtils::reset_mouse_cursor();
+  ASSERT_NE(display.custom_cursor(), nullptr);
+  show_title();
+  EXPECT_EQ(display.custom_cursor(), nullptr);  // the project sets no pointer image of its own
 }
 
 }  // namespace
