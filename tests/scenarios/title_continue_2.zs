@@ -1,6 +1,7 @@
 # Quitting and coming back, second run on the data of title_continue_1.zs: the first start is
 # done, so the title welcomes the player back once; Continue is there and loads the autosave
-# into the hallway; the load menu lists the autosave and the manual save.
+# into the hallway; the load menu lists the autosave and the manual save, and loading the manual
+# save there reloads the room in place (no change of screen) and closes the menu unpaused.
 # zad-args: --data-dir ../title_continue_data
 expect-timeline title_welcome_back 5
 advance-all
@@ -19,5 +20,11 @@ click-node LoadMenuButton
 frames 5
 expect-visible SaveSlot_Default
 expect-visible SaveSlot_Save 0
+click-node SaveSlot_Save 0
+expect-no-log ^Changing scene 1
+expect-log ^Added new room to the game$ 10
+expect-hidden OverlayMenu
+expect-hidden LoadMenu
+expect current_room_name "apartment/hallway/hallway"
 expect-no-log ^ERROR: 0.5
 quit
