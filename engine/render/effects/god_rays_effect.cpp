@@ -23,6 +23,7 @@ void GodRaysEffect::apply(const EffectContext& ctx) {
   const double density = std::max(m.param_real("density", 1.0), 0.05);
   const double speed = m.param_real("speed", 0.03);
   const double fade = std::max(m.param_real("fade", 1.0), 0.01);
+  const double fade_in = std::clamp(m.param_real("fade_in", 0.0), 0.0, 1.0);
   const PixelRect& full = ctx.full_area;
   // Steep angles would stretch the strip below without end; the look stops changing long before.
   const double a = std::clamp(angle, -1.2, 1.2);
@@ -48,7 +49,8 @@ void GodRaysEffect::apply(const EffectContext& ctx) {
   // Down the rectangle the light fades; the fade scales the colour of each row.
   for (int y = ctx.area.y; y < ctx.area.y + ctx.area.h; ++y) {
     const double v = (y - full.y + 0.5) / (full.h * fade);
-    const double f = strength * std::pow(std::max(0.0, 1.0 - v), 1.5);
+    double f = strength * std::pow(std::max(0.0, 1.0 - v), 1.5);
+    if (fade_in > 0.0) f *= smoothstep(0.0, fade_in, (y - full.y + 0.5) / full.h);
     if (f < 0.5 / 255.0) continue;
     const px::Rgba8 color{static_cast<uint32_t>(std::lround(c.r * f * 255.0)),
                           static_cast<uint32_t>(std::lround(c.g * f * 255.0)),

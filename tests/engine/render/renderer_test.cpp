@@ -251,6 +251,20 @@ TEST_F(RendererTest, GodRaysLightTheTopMoreThanTheBottom) {
   keep_shot("god_rays");
 }
 
+// With a fade-in the shafts rise from nothing at the top edge instead of starting at full strength.
+TEST_F(RendererTest, GodRaysFadeInSoftensTheTopEdge) {
+  background(BLACK);
+  effect("god_rays", {{"godray_color", Value::list({1.0, 0.8, 0.5, 0.3})}, {"fade_in", 0.2}});
+  render();
+  double edge = 0, below = 0;
+  for (int x = 0; x < 1920; x += 4) {
+    edge = std::max(edge, testing::luma(px(x, 1)));
+    below = std::max(below, testing::luma(px(x, 300)));
+  }
+  EXPECT_LT(edge, 0.005);
+  EXPECT_GT(below, 0.05);
+}
+
 TEST_F(RendererTest, StaticNoiseOnlyWhenEnabledAndMovingWithTime) {
   background({0.5, 0.5, 0.5, 1});
   auto* picture = effect("static_noise", {{"enabled", false}, {"overall_alpha", 0.5}});
