@@ -1,13 +1,17 @@
 # The first start on a fresh data directory, as a player meets it: the consent covers the title
-# (the engine and the language wait beneath it), Agree stores it; the engine switch lights the
-# lamps and the overlay goes 5 s later; hovering a language button switches its static on, and
-# choosing German ends the first start with the introduction over a German title. No Continue
-# without a saved game, and the tile beside the menu offers a new game. The records on disk are
-# checked after the run (CMakeLists.txt).
+# (the engine and the language wait beneath it, and the menu takes no clicks), Agree stores it;
+# the engine switch lights the lamps and the overlay goes 5 s later; a language button is hovered
+# and German chosen, which ends the first start with the introduction over a German title. No
+# Continue without a saved game, and the tile beside the menu offers a new game. The records on
+# disk are checked after the run (CMakeLists.txt).
 frames 3
 expect-visible AgreeButton
 expect-visible DisagreeButton
 expect-visible PrivacyPolicyButton
+# The menu beneath takes no clicks while the first start covers it.
+click-node NewGameButton
+frames 5
+expect-timeline none 0
 click-node AgreeButton
 frames 2
 expect-hidden AgreeButton
