@@ -27,6 +27,7 @@ expect-hidden LightShine
 expect-visible LanguageButton_zh
 hover-node LanguageButton_de
 frames 2
+screenshot first_start_language.png
 click-node LanguageButton_de
 expect-log ^Changing Language to de\.\.\.$ 1
 expect-timeline title_introduction 3
