@@ -54,8 +54,9 @@ void SecretRoomWall::_interact() {
   } else if (object_story::is_true(variables, object_story::HAS_HAMMER)) {
     break_wall();
   } else if (object_story::is_night6_with_zad_in_rooms(variables)) {
-    r->timeline_ended.connect(this, [this] { break_wall(); }, ConnectFlags::Once);
-    r->start(names::ZAD_BREAK_SECRET_ROOM_WALL_WITH_ZAD);
+    Connection pending = r->timeline_ended.connect(this, [this] { break_wall(); }, ConnectFlags::Once);
+    // Refused (the runner has said why): no later, unrelated timeline end may break the wall.
+    if (!r->start(names::ZAD_BREAK_SECRET_ROOM_WALL_WITH_ZAD)) pending.disconnect();
   }
 }
 

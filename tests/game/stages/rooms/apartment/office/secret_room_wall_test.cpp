@@ -137,6 +137,26 @@ TEST_F(SecretRoomWallTest, OnNightSixTheCreatureBreaksItWhenItsTimelineEndsAndSt
   EXPECT_FALSE(flag(BROKEN));
 }
 
+TEST_F(SecretRoomWallTest, OnNightSixABreakTimelineThatCannotStartLeavesNoBreakForALaterTimeline) {
+  // The content's timeline is unreadable: the runner refuses it and says so.
+  runner->timelines().add(Timeline::from_file("zad_break_secret_room_wall_with_zad",
+                                              "story/zad_break_secret_room_wall_with_zad.timeline",
+                                              "zad_break_secret_room_wall_with_zad.timeline",
+                                              [] { return std::optional<std::string>(); }));
+  set_variable(LOOKED, Value(true));
+  set_time(6, true);
+  make_wall();
+  click_wall();
+  EXPECT_EQ(current_timeline(), "none");
+
+  // A later timeline that has nothing to do with the wall ends: the wall stays whole.
+  runner->start("zad_secret_room");
+  end_timeline();
+  EXPECT_FALSE(flag(BROKEN));
+  EXPECT_FALSE(wall->is_hole_shown());
+  EXPECT_TRUE(standing.empty());
+}
+
 TEST_F(SecretRoomWallTest, TextSignalsBreakAndHideTheHoleWhichAnotherVisitShowsAgain) {
   set_time(6, true);
   make_wall();
