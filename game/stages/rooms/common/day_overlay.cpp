@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "engine/scene2d/color_rect.h"
 #include "game/services/events.h"
@@ -24,6 +25,12 @@ void DayOverlay::_enter_tree() {
   refresh();
   // Scenes may place it anywhere while editing; in play it sits right above the room.
   set_layer(0);
+  // Said once here rather than on every refresh: a mistyped path would otherwise just look like
+  // a room without light.
+  if (!_godrays.empty() && !dynamic_cast<ColorRect*>(get_node(_godrays))) {
+    log::warning("DayOverlay '" + get_path() + "': _godrays names no colour rectangle at '" + _godrays +
+                 "'; no god rays");
+  }
 }
 
 void DayOverlay::_exit_tree() {

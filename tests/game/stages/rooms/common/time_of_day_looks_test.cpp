@@ -8,6 +8,7 @@
 #include "game/stages/rooms/common/time_of_day.h"
 #include "game/story/variable_paths.h"
 #include "looks_test_tree.h"
+#include "support/log_capture.h"
 
 namespace zad::game {
 namespace {
@@ -184,6 +185,21 @@ TEST_F(LookTriggersTest, MissingPartsAreSkipped) {
   EXPECT_FALSE(overlay->is_visible());
   EXPECT_FALSE(no_material->is_visible());
   EXPECT_TRUE(sky->is_inside_tree());
+}
+
+// A path the scene names but that leads nowhere is a content mistake, said once.
+TEST_F(LookTriggersTest, AGodRayPathNamingNoRectangleIsReportedOnce) {
+  testing::LogCapture log;
+  auto typo = make<DayOverlay>("Typo");
+  typo->_godrays = "GodRayz";
+  auto* overlay = root()->add_child(std::move(typo));
+  runner->set_variable(variable_paths::IS_EVENING, Value(true));
+  runner->set_variable(variable_paths::IS_EVENING, Value(false));
+  EXPECT_TRUE(overlay->is_visible());
+  EXPECT_EQ(log.count("_godrays names no colour rectangle at 'GodRayz'"), 1u);
+  log.clear();
+  add_day_overlay();
+  EXPECT_FALSE(log.contains("_godrays"));
 }
 
 }  // namespace
