@@ -1,6 +1,7 @@
 #include "game/story/backgrounds/desk_close_up.h"
 
 #include "engine/audio/audio_stream_player.h"
+#include "engine/core/log.h"
 #include "engine/scene2d/animated_sprite2d.h"
 #include "game/services/custom_narrative_events.h"
 #include "game/services/services.h"
@@ -12,6 +13,10 @@ void DeskCloseUp::bind(ClassBuilder<DeskCloseUp>& b) {
 }
 
 void DeskCloseUp::_ready() {
+  if (!get_node_as<AnimatedSprite2D>("Pen")) log::warning("desk_close_up '" + name() + "' has no animated sprite Pen");
+  if (!get_node_as<AudioStreamPlayer>("PenFalling")) {
+    log::warning("desk_close_up '" + name() + "' has no sound player PenFalling: the pen falls silently");
+  }
   GameServices* services = GameServices::current();
   if (services && services->custom_narrative_events) {
     services->custom_narrative_events->background.pen_roll.connect(this, [this] { pen_roll(); });

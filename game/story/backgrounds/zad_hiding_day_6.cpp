@@ -1,5 +1,6 @@
 #include "game/story/backgrounds/zad_hiding_day_6.h"
 
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/scene2d/sprite2d.h"
 #include "game/services/custom_narrative_events.h"
@@ -27,13 +28,19 @@ void ZadHidingDay6::_ready() {
   if (auto* background = get_node_as<Sprite2D>("Background")) {
     background->set_texture(image);
     background->queue_redraw();
+  } else {
+    log::warning("zad_hiding_day_6 '" + name() + "' has no sprite Background: the room behind the creature stays blank");
   }
 
   if (services && services->custom_narrative_events) {
     services->custom_narrative_events->room.attach_sticky_notes_to_zad.connect(this, [this] { attach_sticky_notes(); });
   }
   const bool attached = runner && runner->get_variable(ATTACHED_STICKY_NOTES) == Value(true);
-  if (Node* notes = get_node("StickyNotes")) notes->set_visible(attached);
+  if (Node* notes = get_node("StickyNotes")) {
+    notes->set_visible(attached);
+  } else {
+    log::warning("zad_hiding_day_6 '" + name() + "' has no StickyNotes: notes stuck on the creature will not show");
+  }
 }
 
 void ZadHidingDay6::attach_sticky_notes() {

@@ -10,6 +10,7 @@
 #include "game/stages/rooms/apartment/props_test_tree.h"
 #include "game/story/backgrounds/desk_close_up.h"
 #include "game/story/backgrounds/zad_hiding_day_6.h"
+#include "support/log_capture.h"
 
 namespace zad::game {
 namespace {
@@ -112,6 +113,30 @@ TEST_F(PropsBackgroundsTest, APictureGoneBeforeThePenLandsPlaysNothing) {
   desk->queue_free();
   seconds(1.0);  // no access to the freed sound player (the sanitizer build would say so)
   SUCCEED();
+}
+
+// A picture whose scene lacks one of its parts says which, when it is shown, and still shows.
+TEST_F(PropsBackgroundsTest, APictureMissingAPartNamesItWhenShown) {
+  testing::LogCapture log;
+  write_content("story/backgrounds/bare_hiding.json",
+                R"({"uid": "uid://bare_hiding", "root": {"name": "ZadHidingDay6", "type": "zad_hiding_day_6"}})");
+  write_content("story/backgrounds/bare_desk.json",
+                R"({"uid": "uid://bare_desk", "root": {"name": "DeskCloseUp", "type": "desk_close_up"}})");
+  ASSERT_TRUE(show<ZadHidingDay6>("story/backgrounds/bare_hiding.json"));
+  auto* desk = show<DeskCloseUp>("story/backgrounds/bare_desk.json");
+  ASSERT_TRUE(desk);
+  for (const char* part : {"'ZadHidingDay6' has no sprite Background", "'ZadHidingDay6' has no StickyNotes",
+                           "'DeskCloseUp' has no animated sprite Pen", "'DeskCloseUp' has no sound player PenFalling"}) {
+    EXPECT_EQ(log.count(part), 1u) << part;
+  }
+  custom_narrative_events().pen_roll();
+  seconds(2.0);
+
+  // The complete scenes say nothing.
+  log.clear();
+  show<ZadHidingDay6>(HIDING);
+  show<DeskCloseUp>(DESK);
+  EXPECT_FALSE(log.contains(" has no "));
 }
 
 }  // namespace
