@@ -393,12 +393,13 @@ void AutomationDriver::register_builtin_commands() {
       std::string name(space == std::string_view::npos ? std::string_view{} : args.substr(0, space));
       while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
       if (!value || name.empty()) return CommandResult::fail("drag-slider needs NAME VALUE");
+      const double target = *value;
       auto found = locate_node(_tree, name);
       if (!found) return CommandResult::fail("no visible node '" + name + "' on screen");
       auto* slider = dynamic_cast<Slider*>(found->node);
       if (!slider) return CommandResult::fail("drag-slider: '" + name + "' is not a slider");
-      if (*value < slider->get_min() || *value > slider->get_max()) {
-        return CommandResult::fail("drag-slider: " + format_number(*value) + " is outside " + name + "'s range " +
+      if (target < slider->get_min() || target > slider->get_max()) {
+        return CommandResult::fail("drag-slider: " + format_number(target) + " is outside " + name + "'s range " +
                                    format_number(slider->get_min()) + " to " + format_number(slider->get_max()));
       }
       const bool vertical = dynamic_cast<VSlider*>(slider) != nullptr;
@@ -411,13 +412,13 @@ void AutomationDriver::register_builtin_commands() {
         return vertical ? Vector2{size.x / 2, at} : Vector2{at, size.y / 2};
       };
       const double span = slider->get_max() - slider->get_min();
-      const double ratio = span > 0 ? (*value - slider->get_min()) / span : 0.0;
+      const double ratio = span > 0 ? (target - slider->get_min()) / span : 0.0;
       auto from = local_to_screen_point(*slider, point_of(slider->get_as_ratio()));
       auto to = local_to_screen_point(*slider, point_of(ratio));
       if (!from || !to) return CommandResult::fail("drag-slider: '" + name + "' is not on screen");
       send_motion(*from);
       send_button(MouseButton::Left, true);
-      c.state = Drag{Weak<Slider>(slider), *to, *value, 1};
+      c.state = Drag{Weak<Slider>(slider), *to, target, 1};
       return CommandResult::wait_more();
     }
     auto& drag = std::any_cast<Drag&>(c.state);

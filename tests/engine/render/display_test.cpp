@@ -10,6 +10,13 @@
 namespace zad {
 namespace {
 
+DisplayOptions headless_options() {
+  DisplayOptions options;
+  options.headless = true;
+  return options;
+}
+
+
 TEST(DisplayLetterbox, MapsWindowPointsIntoTheViewportWithTheAspectKept) {
   struct Case {
     Vector2 window, point, expected;
@@ -33,7 +40,7 @@ using DisplayHeadless = testing::HeadlessTree;
 
 TEST_F(DisplayHeadless, RendersWithoutAWindowAndRemembersModesAndCursor) {
   Display display;
-  ASSERT_TRUE(display.open({.headless = true}));
+  ASSERT_TRUE(display.open(headless_options()));
   EXPECT_TRUE(display.is_headless());
   EXPECT_EQ(display.window_id(), 0u);
   auto* r = add<ColorRect>("r");

@@ -21,6 +21,13 @@
 namespace zad::game {
 namespace {
 
+DisplayOptions headless_options() {
+  DisplayOptions options;
+  options.headless = true;
+  return options;
+}
+
+
 class MenuEdgesTest : public MenusTest {
 protected:
   MenuEdgesTest() { add_timeline("long_talk", "One.\nTwo.\nThree.\n"); }
@@ -28,7 +35,7 @@ protected:
 
 TEST_F(MenuEdgesTest, ThePointerModeIsAppliedOneFrameAfterOpeningAndAtOnceOnClosing) {
   Display display;
-  ASSERT_TRUE(display.open({.headless = true}));
+  ASSERT_TRUE(display.open(headless_options()));
   auto owned = std::make_unique<Menu>();
   owned->_set_mouse_mode_captured = true;
   Menu* menu = root()->add_child(std::move(owned));

@@ -24,6 +24,13 @@
 namespace zad::game {
 namespace {
 
+DisplayOptions headless_options() {
+  DisplayOptions options;
+  options.headless = true;
+  return options;
+}
+
+
 std::string button(const std::string& name, int y) {
   return R"({"name": ")" + name + R"(", "type": "Button",
        "properties": {"text": ")" + name + R"(", "position": [100, )" + std::to_string(y) +
@@ -218,7 +225,7 @@ TEST_F(TitleManagerTest, TheWebBuildHasNoExitAndTheVersionIsTheProjectsOwn) {
 
 TEST_F(TitleManagerTest, TheTitleShowsTheProjectsPointerEvenWithTheTorchOn) {
   Display display;
-  ASSERT_TRUE(display.open({.headless = true}));
+  ASSERT_TRUE(display.open(headless_options()));
   // A torch image that the game screen would show.
   std::filesystem::create_directories((content.path() / UiUtils::TORCH_CURSOR).parent_path());
   ASSERT_TRUE(save_png(*Texture::filled(8, 8, Color{1, 1, 0, 1}), (content.path() / UiUtils::TORCH_CURSOR).string()));

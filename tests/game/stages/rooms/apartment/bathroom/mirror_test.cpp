@@ -61,7 +61,9 @@ TEST_F(MirrorTest, BeforeTheCloseUpItIsAnOrdinaryObjectByNightTooAfterwardsTheMi
     EXPECT_EQ(current_timeline(), c.starts);
     EXPECT_EQ(log.contains("Clicked on interactable object: mirror"), c.logs);
     // Usable exactly when a click starts something: the outline said so before the click.
-    if (std::string(c.starts) == "none") EXPECT_EQ(outline_of(mirror), 0.0);
+    if (std::string(c.starts) == "none") {
+      EXPECT_EQ(outline_of(mirror), 0.0);
+    }
     end_timeline();
     mirror->queue_free();
     hover({0, 0});
