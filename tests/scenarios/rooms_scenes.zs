@@ -3,7 +3,7 @@
 # kitchen's entry into its "checked everything" variant; on day two the street ends the timeline
 # that walked the player out, plays its own entry and, once that is over and the return timer has
 # run out, walks the player back into the hallway by itself. The toilet's ceiling silences the
-# music while the player looks at it.
+# music while the player looks at it, and the end of night six clears the night's conditions there.
 skip-first-start
 frames 3
 click-node NewGameButton
@@ -92,6 +92,19 @@ click-node door_wc
 expect-log ^Started loading room apartment/wc/wc$ 2
 expect-log ^Fading to Clear$ 3
 expect current_music_mute false
+
+# The end of night six, raised in the toilet: the night's object conditions and the locked toilet
+# door are ordinary again.
+set ZADRoute.TimelineConditions.night6_mirror true
+set ZADRoute.TimelineConditions.night6_toilet_bowl true
+set ZADRoute.SceneState.night6_cannot_go_to_wc true
+timeline fixture_rooms_night6_end
+advance-all
+expect-timeline none 1
+expect ZADRoute.TimelineConditions.night6_mirror false
+expect ZADRoute.TimelineConditions.night6_toilet_bowl false
+expect ZADRoute.TimelineConditions.night6_cannot_go_to_wc false
+expect ZADRoute.SceneState.night6_cannot_go_to_wc false
 
 expect-no-log ^ERROR: 0.5
 quit
