@@ -83,6 +83,11 @@ bool StoryVariables::has(std::string_view path) const {
   return locate(path) != nullptr;
 }
 
+bool StoryVariables::is_true(std::string_view path) const {
+  const Value* v = locate(path);
+  return v && v->is_bool() && v->as_bool();
+}
+
 bool StoryVariables::is_folder(std::string_view path) const {
   if (path.empty()) return true;
   const Value* v = locate(path);

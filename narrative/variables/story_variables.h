@@ -39,6 +39,8 @@ public:
   // The same, null when missing ("no value", which compares unequal to true).
   Value get(std::string_view path) const;
   bool has(std::string_view path) const;
+  // The flag at the path holds exactly true: a missing variable, a folder or a number does not.
+  bool is_true(std::string_view path) const;
   bool is_folder(std::string_view path) const;
   bool is_variable(std::string_view path) const;
 

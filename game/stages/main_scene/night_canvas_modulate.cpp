@@ -28,7 +28,7 @@ void NightCanvasModulate::_exit_tree() {
 
 void NightCanvasModulate::refresh() {
   if (!has_game_services()) return;
-  const bool night = story_flag_is_true(dialogue_runner().variables(), variable_paths::IS_NIGHT);
+  const bool night = dialogue_runner().variables().is_true(variable_paths::IS_NIGHT);
   set_color(night ? default_color : Color{1, 1, 1, 1});
 }
 

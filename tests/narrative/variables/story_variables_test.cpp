@@ -43,6 +43,18 @@ TEST_F(StoryVariablesTest, ReadsByPathAndMissingNamesGiveNoValue) {
   EXPECT_TRUE(vars.is_variable("ZADRoute.TimelineConditions.night6_mirror"));
 }
 
+TEST_F(StoryVariablesTest, AFlagIsTrueOnlyWhenItHoldsExactlyTrue) {
+  EXPECT_FALSE(vars.is_true("ZADRoute.TimelineConditions.night6_mirror"));
+  vars.write("ZADRoute.TimelineConditions.night6_mirror", Value(true));
+  EXPECT_TRUE(vars.is_true("ZADRoute.TimelineConditions.night6_mirror"));
+  // A number, a text, a folder or a missing name is not a set flag.
+  vars.write("ZADRoute.day", Value(1));
+  for (const char* path : {"ZADRoute.day", "ZADRoute.Night6InteractedObjects.night6_sink", "ZADRoute.TimelineConditions",
+                           "ZADRoute.TimelineConditions.unknown"}) {
+    EXPECT_FALSE(vars.is_true(path)) << path;
+  }
+}
+
 TEST_F(StoryVariablesTest, DirectWriteIsSilentAndSetVariableNotifies) {
   EXPECT_TRUE(vars.write("ZADRoute.day", 2));
   EXPECT_EQ(vars.get("ZADRoute.day"), Value(2));

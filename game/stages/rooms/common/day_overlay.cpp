@@ -40,12 +40,12 @@ void DayOverlay::_exit_tree() {
 void DayOverlay::refresh() {
   if (!has_game_services()) return;
   StoryVariables& variables = dialogue_runner().variables();
-  const bool night = story_flag_is_true(variables, variable_paths::IS_NIGHT);
+  const bool night = variables.is_true(variable_paths::IS_NIGHT);
   set_visible(!night);
   if (night) variables.write(variable_paths::IS_EVENING, Value(false));
-  if (story_flag_is_true(variables, look_paths::DULL_WEATHER)) {
+  if (variables.is_true(look_paths::DULL_WEATHER)) {
     apply_godrays(DULL_WEATHER_GODRAYS);
-  } else if (story_flag_is_true(variables, variable_paths::IS_EVENING)) {
+  } else if (variables.is_true(variable_paths::IS_EVENING)) {
     apply_godrays(EVENING_GODRAYS);
   } else {
     apply_godrays(DAY_GODRAYS);

@@ -23,7 +23,7 @@ void NightOverlay::_exit_tree() {
 
 void NightOverlay::refresh() {
   if (!has_game_services()) return;
-  set_visible(story_flag_is_true(dialogue_runner().variables(), variable_paths::IS_NIGHT));
+  set_visible(dialogue_runner().variables().is_true(variable_paths::IS_NIGHT));
 }
 
 }  // namespace zad::game

@@ -6,15 +6,10 @@
 
 namespace zad::game {
 
-bool story_flag_is_true(const StoryVariables& variables, const char* path) {
-  const Value value = variables.get(path);
-  return value.is_bool() && value.as_bool();
-}
-
 TimeOfDay current_time_of_day(const StoryVariables& variables) {
-  if (story_flag_is_true(variables, variable_paths::IS_NIGHT)) return TimeOfDay::Night;
-  if (story_flag_is_true(variables, look_paths::DULL_WEATHER)) return TimeOfDay::DullWeather;
-  if (story_flag_is_true(variables, variable_paths::IS_EVENING)) return TimeOfDay::Evening;
+  if (variables.is_true(variable_paths::IS_NIGHT)) return TimeOfDay::Night;
+  if (variables.is_true(look_paths::DULL_WEATHER)) return TimeOfDay::DullWeather;
+  if (variables.is_true(variable_paths::IS_EVENING)) return TimeOfDay::Evening;
   return TimeOfDay::Day;
 }
 

@@ -2,7 +2,8 @@
 // The story's look of the apartment: night, dull weather, evening or plain day, and the rooms'
 // design temperature. Every node that restyles itself (the day and night overlays, the sky, the
 // night tint, the apartment filter) reads the variables through these helpers, so they all agree
-// on the precedence: night over dull weather over evening over the plain day.
+// on the precedence: night over dull weather over evening over the plain day. A flag counts only
+// when it holds exactly true (StoryVariables::is_true).
 
 #include <string>
 
@@ -18,9 +19,6 @@ inline constexpr const char* TEMPERATURE = "ZADRoute.RoomDesign.temperature";
 }  // namespace look_paths
 
 enum class TimeOfDay { Day, Evening, DullWeather, Night };
-
-// A flag counts only when it holds exactly true; a missing or mistyped variable reads as false.
-bool story_flag_is_true(const StoryVariables& variables, const char* path);
 
 // The look the four variables give now.
 TimeOfDay current_time_of_day(const StoryVariables& variables);

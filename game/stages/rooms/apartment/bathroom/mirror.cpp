@@ -13,11 +13,11 @@ void Mirror::_interact() {
   DialogueRunner* r = runner();
   if (!r) return;
   const StoryVariables& variables = r->variables();
-  if (!object_story::is_true(variables, object_story::CLOSE_UP_SINK_MIRROR)) {
+  if (!variables.is_true(object_story::CLOSE_UP_SINK_MIRROR)) {
     log::info("Clicked on interactable object: " + name());
     // The availability test has already asked for this timeline.
     r->start(dialog_timeline);
-  } else if (object_story::is_true(variables, object_story::NIGHT6_MIRROR)) {
+  } else if (variables.is_true(object_story::NIGHT6_MIRROR)) {
     r->start(names::ZAD_INTERACTION_CONDITION_NIGHT6_MIRROR);
   } else {
     r->start(names::CLOSE_UP_SINK_MIRROR_BLACKSCREEN);
@@ -27,7 +27,7 @@ void Mirror::_interact() {
 bool Mirror::_has_available_action() {
   DialogueRunner* r = runner();
   if (!r) return false;
-  if (!object_story::is_true(r->variables(), object_story::CLOSE_UP_SINK_MIRROR)) return _has_default_timeline();
+  if (!r->variables().is_true(object_story::CLOSE_UP_SINK_MIRROR)) return _has_default_timeline();
   return true;
 }
 

@@ -34,7 +34,7 @@ void Window::_ready() {
     }
   }
   DialogueRunner* r = runner();
-  show_open(r && object_story::is_true(r->variables(), object_story::BEDROOM_WINDOW_OPEN));
+  show_open(r && r->variables().is_true(object_story::BEDROOM_WINDOW_OPEN));
 }
 
 void Window::show_open(bool open) {

@@ -5,10 +5,6 @@
 
 namespace zad::game::object_story {
 
-bool is_true(const StoryVariables& variables, std::string_view path) {
-  return variables.get(path) == Value(true);
-}
-
 int day(const StoryVariables& variables) {
   return static_cast<int>(variables.get(variable_paths::DAY).as_int());
 }
@@ -19,7 +15,7 @@ bool is_night(const StoryVariables& variables) {
 }
 
 bool is_night6_with_zad_in_rooms(const StoryVariables& variables) {
-  return day(variables) == 6 && is_night(variables) && !is_true(variables, NIGHT6_NO_ZAD_IN_ROOMS);
+  return day(variables) == 6 && is_night(variables) && !variables.is_true(NIGHT6_NO_ZAD_IN_ROOMS);
 }
 
 }  // namespace zad::game::object_story

@@ -24,8 +24,6 @@ inline constexpr const char* KITCHEN_DAY1_ZAD_BOX_OPENED = "ZADRoute.SceneState.
 // The analytics choice sent when the player first looks at the outside middle window.
 inline constexpr const char* SECRET_ROOM_WINDOW_CHOICE = "secret_room_window_interacted";
 
-// The flag at `path` holds exactly true (a missing variable, or a number, does not).
-bool is_true(const StoryVariables& variables, std::string_view path);
 // ZADRoute.day as a number (0 when missing).
 int day(const StoryVariables& variables);
 bool is_night(const StoryVariables& variables);

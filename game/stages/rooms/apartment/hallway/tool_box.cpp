@@ -13,7 +13,7 @@ void ToolBox::_ready() {
   if (!hammer()) log::warning("tool_box '" + name() + "' has no sprite " + HAMMER);
   if (!pickup_sound()) log::warning("tool_box '" + name() + "' has no sound player " + PICKUP_HAMMER_SOUND);
   DialogueRunner* r = runner();
-  if (r && object_story::is_true(r->variables(), object_story::HAS_HAMMER)) {
+  if (r && r->variables().is_true(object_story::HAS_HAMMER)) {
     if (Sprite2D* h = hammer()) h->hide();
   }
 }
@@ -23,8 +23,8 @@ void ToolBox::_interact() {
   DialogueRunner* r = runner();
   if (!r) return;
   StoryVariables& variables = r->variables();
-  if (!object_story::is_true(variables, object_story::SECRET_ROOM_WINDOW_INTERACTED)) return;
-  if (object_story::is_true(variables, object_story::HAS_HAMMER)) return;
+  if (!variables.is_true(object_story::SECRET_ROOM_WINDOW_INTERACTED)) return;
+  if (variables.is_true(object_story::HAS_HAMMER)) return;
   if (object_story::day(variables) >= LAST_DAY_EXCLUSIVE) return;
   variables.write(object_story::HAS_HAMMER, Value(true));
   if (AudioStreamPlayer* sound = pickup_sound()) sound->play();

@@ -76,7 +76,7 @@ void ZadBox::choose_image() {
   if (!day_one) {
     _image = Image::Empty;
   } else {
-    _image = object_story::is_true(r->variables(), object_story::KITCHEN_DAY1_ZAD_BOX_OPENED) ? Image::WithZad : Image::Closed;
+    _image = r->variables().is_true(object_story::KITCHEN_DAY1_ZAD_BOX_OPENED) ? Image::WithZad : Image::Closed;
   }
   Sprite2D* s = sprite();
   if (!s) return;

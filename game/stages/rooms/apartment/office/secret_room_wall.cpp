@@ -36,7 +36,7 @@ void SecretRoomWall::_ready() {
   DialogueRunner* r = runner();
   if (r) r->text_signal.connect(this, [this](const Value& argument) { on_text_signal(argument); });
   if (Sprite2D* h = hole()) {
-    h->set_visible(r && object_story::is_true(r->variables(), object_story::OFFICE_WALL_BROKEN));
+    h->set_visible(r && r->variables().is_true(object_story::OFFICE_WALL_BROKEN));
   } else {
     log::warning("secret_room_wall '" + name() + "' has no sprite " + HOLE);
   }
@@ -47,11 +47,11 @@ void SecretRoomWall::_interact() {
   DialogueRunner* r = runner();
   if (!r) return;
   const StoryVariables& variables = r->variables();
-  if (!object_story::is_true(variables, object_story::SECRET_ROOM_WINDOW_INTERACTED)) return;
-  if (object_story::is_true(variables, object_story::SECRET_ROOM_DISCOVERED)) return;
-  if (object_story::is_true(variables, object_story::OFFICE_WALL_BROKEN)) {
+  if (!variables.is_true(object_story::SECRET_ROOM_WINDOW_INTERACTED)) return;
+  if (variables.is_true(object_story::SECRET_ROOM_DISCOVERED)) return;
+  if (variables.is_true(object_story::OFFICE_WALL_BROKEN)) {
     r->start(names::ZAD_SECRET_ROOM);
-  } else if (object_story::is_true(variables, object_story::HAS_HAMMER)) {
+  } else if (variables.is_true(object_story::HAS_HAMMER)) {
     break_wall();
   } else if (object_story::is_night6_with_zad_in_rooms(variables)) {
     Connection pending = r->timeline_ended.connect(this, [this] { break_wall(); }, ConnectFlags::Once);
