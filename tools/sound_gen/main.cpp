@@ -18,6 +18,7 @@
 #include "effects.h"
 #include "effects_objects.h"
 #include "effects_props.h"
+#include "effects_sheep.h"
 #include "effects_title.h"
 #include "music.h"
 #include "wav_writer.h"
@@ -59,6 +60,9 @@ std::vector<Entry> entries() {
       {"sounds/middle_window_sting.wav", [] { return mono(middle_window_sting()); }, false},
       {"sounds/engine_start.wav", [] { return mono(engine_start()); }, false},
       {"sounds/electric_charge.wav", [] { return mono(electric_charge()); }, false},
+      {"sounds/sheep_jump.wav", [] { return mono(sheep_jump()); }, false},
+      {"sounds/sheep_wrong.wav", [] { return mono(sheep_wrong()); }, false},
+      {"sounds/big_sheep.wav", [] { return mono(big_sheep()); }, false},
       {"music/apartment_day.wav", [] { return apartment_day(); }, true},
       {"music/title.wav", [] { return title(); }, true},
       {"music/night.wav", [] { return night(); }, true},

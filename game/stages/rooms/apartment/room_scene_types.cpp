@@ -2,6 +2,7 @@
 
 #include "engine/core/class_registry.h"
 #include "game/stages/rooms/apartment/bedroom/bedroom.h"
+#include "game/stages/rooms/apartment/bedroom/sheep_minigame/sheep_minigame.h"
 #include "game/stages/rooms/apartment/close_up_kitchen_sink/close_up_kitchen_sink.h"
 #include "game/stages/rooms/apartment/kitchen/kitchen.h"
 #include "game/stages/rooms/apartment/outside/info_textbox.h"
@@ -20,6 +21,7 @@ void register_room_scene_types() {
   r.add<outside::InfoTextbox>();
   r.add<wc::Night6EndSetup>();
   r.add<wc_ceiling::WcCeiling>();
+  r.add<sheep_minigame::SheepMinigame>();
 }
 
 }  // namespace zad::game
