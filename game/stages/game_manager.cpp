@@ -77,6 +77,15 @@ Task GameManager::start_game_screen() {
 }
 
 Task GameManager::load_room(std::string target_room, bool save_current) {
+  // Counted while this load runs, and uncounted however it ends (a replaced fade drops it).
+  struct LoadingMark {
+    Weak<GameManager> screen;
+    ~LoadingMark() {
+      if (GameManager* g = screen.get()) --g->_rooms_loading;
+    }
+  };
+  ++_rooms_loading;
+  const LoadingMark mark{Weak<GameManager>(this)};
   log::info("Started loading room " + target_room);
   if (_rooms_folder.empty()) {
     log::warning("GameManager has no Rooms folder configured.");
@@ -142,6 +151,10 @@ Task GameManager::change_room_and_stop_timeline(std::string new_room) {
 }
 
 Task GameManager::room_change(std::string new_room, bool stop_timeline) {
+  // A change asked for while a room is still loading (a timeline's line advanced in the black, a
+  // room that leaves as it enters) waits for that load: two loads at once would add two rooms, or
+  // the first one's fade back in would swallow this one's fade out and leave it waiting forever.
+  while (_rooms_loading > 0) co_await next_frame();
   set_default_camera_transition(CAMERA_TRANSITION_NORMAL);
   if (stop_timeline) co_await dialogue_runner().end_timeline(true);
   co_await load_room(new_room, true);

@@ -75,6 +75,8 @@ private:
   std::string room_path(const std::string& room_name) const;
 
   Weak<Node> _current_room;
+  // Room loads under way (load_room has not completed or been dropped yet).
+  int _rooms_loading = 0;
 };
 
 }  // namespace zad::game

@@ -103,6 +103,28 @@ TEST_F(GameManagerTest, ARoomChangeFadesOutSwapsTheRoomAndFadesBackIn) {
                                     "Fading to Clear"}));
 }
 
+TEST_F(GameManagerTest, AChangeAskedForWhileARoomLoadsWaitsForItAndLeavesOneRoom) {
+  auto rooms_on_screen = [this] {
+    int n = 0;
+    for (const auto& child : game()->children()) n += dynamic_cast<Room*>(child.get()) ? 1 : 0;
+    return n;
+  };
+  // Asked for in the black while the first change fades out, and again right after its room came.
+  for (double delay : {0.2, 0.5 + 1.0 / 60.0}) {
+    SCOPED_TRACE(delay);
+    show_game("test/a");
+    events().room.change_room.emit("test/b");
+    seconds(delay);
+    events().room.change_room.emit("test/a");
+    seconds(4.0);
+    EXPECT_EQ(room_name(), "RoomA");
+    EXPECT_EQ(current_room_variable(), "test/a");
+    EXPECT_EQ(rooms_on_screen(), 1);
+    EXPECT_TRUE(log.contains("Fading to Clear"));
+    log.clear();
+  }
+}
+
 TEST_F(GameManagerTest, TheStopVariantEndsTheTimelineSoTheNewRoomCanStartItsOwn) {
   add_story_timeline("talk", "Still talking.\n");
   add_story_timeline("zad_day1_kitchen", "The kitchen.\n");

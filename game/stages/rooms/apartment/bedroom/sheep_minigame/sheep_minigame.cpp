@@ -284,8 +284,11 @@ void SheepMinigame::apply_layout(Vector2 position, const Vector2* size, bool big
 void SheepMinigame::start_heckle(const std::string& timeline) {
   if (!has_game_services()) return;
   DialogueRunner& runner = dialogue_runner();
-  // The story's own timelines come first; a heckle never cuts one short.
-  if (runner.is_running() || !runner.has_timeline(timeline)) return;
+  if (!runner.has_timeline(timeline)) return;
+  // The story's own timelines come first; a heckle never cuts one short. An earlier heckle still
+  // on screen gives way to the new one.
+  const auto current = runner.current_timeline();
+  if (current && (_heckle.empty() || current->name() != _heckle)) return;
   if (!runner.start(timeline)) return;
   _heckle = timeline;
   end_heckle_later(++_heckle_generation);
