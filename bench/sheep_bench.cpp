@@ -1,0 +1,141 @@
+// The sheep counting at 1920 x 1080 with the software renderer: a frame of the built scene (the
+// dream field, the trotting sheep and its plate, the big sheep with its number at 125 px) under the
+// night's tint and static, as the game screen shows it. Reads the built content (build/content).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "engine/animation/animation_player.h"
+#include "engine/animation/animation_types.h"
+#include "engine/camera/camera_types.h"
+#include "engine/core/core_types.h"
+#include "engine/picking/picking_types.h"
+#include "engine/render/render_types.h"
+#include "engine/resources/resource_types.h"
+#include "engine/audio/audio_server.h"
+#include "engine/audio/audio_types.h"
+#include "engine/core/scene_tree.h"
+#include "engine/files/content_fs.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/resources/packed_scene.h"
+#include "engine/resources/resource_loader.h"
+#include "engine/scene2d/canvas_layer.h"
+#include "engine/scene2d/canvas_modulate.h"
+#include "engine/scene2d/color_rect.h"
+#include "engine/scene2d/texture_rect.h"
+#include "engine/text/text_types.h"
+#include "engine/ui/ui_types.h"
+#include "game/game_types.h"
+#include "game/stages/rooms/apartment/bedroom/sheep_minigame/sheep_minigame.h"
+#include "narrative/narrative_types.h"
+
+namespace {
+
+using namespace zad;
+using game::sheep_minigame::SheepKey;
+using game::sheep_minigame::SheepMinigame;
+
+std::shared_ptr<Texture> grain(int w, int h) {
+  std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = Texture::pack({0.75, 0.8, 1, 0.05 + 0.1 * ((i * 2654435761u) % 7) / 7.0});
+  return std::make_shared<Texture>(w, h, std::move(px));
+}
+
+struct SheepScene {
+  ContentFS fs;
+  ResourceLoader loader{&fs};
+  AudioServer audio;
+  SceneTree tree{std::make_unique<FixedStepClock>(1.0 / 60.0)};
+  Renderer renderer;
+  SheepMinigame* game = nullptr;
+
+  SheepScene() {
+    static const bool registered = [] {
+      register_core_types();
+      register_render_types();
+      register_resource_types();
+      register_picking_types();
+      register_camera_types();
+      register_animation_types();
+      register_text_types();
+      register_ui_types();
+      register_audio_types();
+      register_narrative_types();
+      game::register_game_types();
+      return true;
+    }();
+    (void)registered;
+    fs.mount(ZAD_BUILT_CONTENT);
+    loader.make_current();
+    Node* root = tree.root();
+    root->make_child<CanvasModulate>("NightCanvasModulate")->set_color({0.55, 0.6, 0.9, 1});
+    auto scene = loader.load_as<PackedScene>("stages/rooms/apartment/bedroom/sheep_minigame/sheep_minigame.json");
+    if (!scene) return;
+    std::unique_ptr<Node> node = scene->instantiate();
+    game = dynamic_cast<SheepMinigame*>(node.get());
+    if (!game) return;
+    (void)node.release();
+    root->add_child(std::unique_ptr<Node>(game));
+    auto* layer = root->make_child<CanvasLayer>("RoomFilter");
+    auto* filter = layer->make_child<ColorRect>("ApartmentFilter");
+    filter->set_size({1920, 1080});
+    filter->set_color({0.03, 0.05, 0.2, 0.38});
+    auto* noise = filter->make_child<TextureRect>("NightStatic");
+    noise->set_texture(grain(960, 540));
+    noise->set_size({1920, 1080});
+    noise->stretch_mode = StretchMode::Tile;
+  }
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) tree.step();
+  }
+  void frame() {
+    tree.step();
+    renderer.render(tree);
+  }
+  // Types the sheep on screen and waits until the next one comes.
+  void count_one() {
+    const int step = game->step();
+    for (char c : game->target_number()) game->handle_key(SheepKey::make_digit(c));
+    for (int guard = 0; guard < 600 && game->step() == step && !game->is_finished(); ++guard) tree.step();
+  }
+};
+
+// The sheep trotting in and jumping the fence, over and over.
+void BM_SheepFrame(benchmark::State& state) {
+  SheepScene scene;
+  if (!scene.game) {
+    state.SkipWithError("the built sheep scene did not load (build the content target)");
+    return;
+  }
+  auto* sheep = scene.game->get_node_as<AnimationPlayer>(SheepMinigame::SHEEP_ANIMATION);
+  scene.frame();
+  int n = 0;
+  for (auto _ : state) {
+    if (!sheep->is_playing()) sheep->play(++n % 2 ? "jump" : "appear");
+    scene.frame();
+  }
+}
+BENCHMARK(BM_SheepFrame)->Unit(benchmark::kMillisecond);
+
+// The big sheep of sevens, its number on the plate, while the number shakes.
+void BM_BigSheepFrame(benchmark::State& state) {
+  SheepScene scene;
+  if (!scene.game) {
+    state.SkipWithError("the built sheep scene did not load (build the content target)");
+    return;
+  }
+  scene.step(60);
+  while (!scene.game->is_big() && !scene.game->is_finished()) scene.count_one();
+  scene.step(90);
+  auto* shake = scene.game->get_node_as<AnimationPlayer>(SheepMinigame::NUMBER_ANIMATION);
+  for (auto _ : state) {
+    if (!shake->is_playing()) shake->play("wrong_number");
+    scene.frame();
+  }
+}
+BENCHMARK(BM_BigSheepFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
