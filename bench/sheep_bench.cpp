@@ -7,19 +7,19 @@
 
 #include "engine/animation/animation_player.h"
 #include "engine/animation/animation_types.h"
-#include "engine/camera/camera_types.h"
-#include "engine/core/core_types.h"
-#include "engine/picking/picking_types.h"
-#include "engine/render/render_types.h"
-#include "engine/resources/resource_types.h"
 #include "engine/audio/audio_server.h"
 #include "engine/audio/audio_types.h"
+#include "engine/camera/camera_types.h"
+#include "engine/core/core_types.h"
 #include "engine/core/scene_tree.h"
 #include "engine/files/content_fs.h"
+#include "engine/picking/picking_types.h"
+#include "engine/render/render_types.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/resources/packed_scene.h"
 #include "engine/resources/resource_loader.h"
+#include "engine/resources/resource_types.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/scene2d/canvas_modulate.h"
 #include "engine/scene2d/color_rect.h"
@@ -38,7 +38,8 @@ using game::sheep_minigame::SheepMinigame;
 
 std::shared_ptr<Texture> grain(int w, int h) {
   std::vector<uint32_t> px(static_cast<size_t>(w) * h);
-  for (size_t i = 0; i < px.size(); ++i) px[i] = Texture::pack({0.75, 0.8, 1, 0.05 + 0.1 * ((i * 2654435761u) % 7) / 7.0});
+  for (size_t i = 0; i < px.size(); ++i)
+    px[i] = Texture::pack({0.75, 0.8, 1, 0.05 + 0.1 * ((i * 2654435761u) % 7) / 7.0});
   return std::make_shared<Texture>(w, h, std::move(px));
 }
 

@@ -69,6 +69,8 @@ void SheepMinigame::_ready() {
   if (Label* label = number_label()) _normal_font_size = label->get_theme_font_size();
 
   if (has_game_services()) music().play_music(MUSIC);
+  // A loaded slot may bring back a heckle that was on screen when it was saved.
+  end_heckle();
   _auto_play = UiUtils::is_mobile_platform();
   if (Button* button = debug_button()) {
     button->set_visible(Platform::current().is_debug_build() && !_auto_play);
@@ -286,9 +288,9 @@ void SheepMinigame::start_heckle(const std::string& timeline) {
   DialogueRunner& runner = dialogue_runner();
   if (!runner.has_timeline(timeline)) return;
   // The story's own timelines come first; a heckle never cuts one short. An earlier heckle still
-  // on screen gives way to the new one.
+  // on screen (also one a loaded slot brought back) gives way to the new one.
   const auto current = runner.current_timeline();
-  if (current && (_heckle.empty() || current->name() != _heckle)) return;
+  if (current && !is_heckle(current->name())) return;
   if (!runner.start(timeline)) return;
   _heckle = timeline;
   end_heckle_later(++_heckle_generation);
@@ -301,11 +303,11 @@ Task SheepMinigame::end_heckle_later(int generation) {
 }
 
 void SheepMinigame::end_heckle() {
-  if (_heckle.empty() || !has_game_services()) return;
+  _heckle.clear();
+  if (!has_game_services()) return;
   DialogueRunner& runner = dialogue_runner();
   const auto current = runner.current_timeline();
-  if (current && current->name() == _heckle) runner.end_timeline(true);
-  _heckle.clear();
+  if (current && is_heckle(current->name())) runner.end_timeline(true);
 }
 
 void SheepMinigame::request_auto_answer() {

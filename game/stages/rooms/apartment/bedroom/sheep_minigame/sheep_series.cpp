@@ -83,6 +83,16 @@ bool has_series(int night) {
   return !series_of_night(night).empty();
 }
 
+bool is_heckle(const std::string& timeline) {
+  if (timeline.empty()) return false;
+  for (int night : {2, 4, 7}) {
+    for (const SeriesStep& step : series_of_night(night)) {
+      if (step.heckle == timeline) return true;
+    }
+  }
+  return false;
+}
+
 std::string completion_id(int night) {
   return "zad_sheeps_night_" + std::to_string(night);
 }

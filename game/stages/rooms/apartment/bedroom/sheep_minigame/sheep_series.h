@@ -31,6 +31,8 @@ inline constexpr int FALLBACK_NIGHT = 7;
 // Nights 2, 4 and 7 have a series; any other night has none (an empty list).
 const std::vector<SeriesStep>& series_of_night(int night);
 bool has_series(int night);
+// Whether a step of any night names this timeline as its heckle.
+bool is_heckle(const std::string& timeline);
 // "zad_sheeps_night_<night>": the night's entry in the progress record's minigames.
 std::string completion_id(int night);
 

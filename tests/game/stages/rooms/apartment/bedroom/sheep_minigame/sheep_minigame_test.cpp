@@ -395,5 +395,12 @@ TEST_F(SheepMinigameTest, AHeckleNeverCutsTheStoryShort) {
   EXPECT_EQ(current_timeline(), "zad_ending_router");
 }
 
+TEST_F(SheepMinigameTest, AHeckleALoadedSlotBroughtBackGoesOnEntering) {
+  ASSERT_TRUE(runner->start("zad_sheep_heckle_night4_drop"));
+  SheepMinigame* g = enter_on_day(4);
+  EXPECT_EQ(current_timeline(), "none");
+  EXPECT_EQ(g->target_number(), "233");
+}
+
 }  // namespace
 }  // namespace zad::game::sheep_minigame
