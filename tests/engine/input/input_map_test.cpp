@@ -161,7 +161,7 @@ TEST(InputMapLoad, MissingFileLogsItsPath) {
 // expects must be there.
 TEST(InputMapDefaults, ContentMapLoadsCleanlyWithTheExpectedBindings) {
   std::filesystem::path path =
-      std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content" / "input_map.json";
+      std::filesystem::path(ZAD_SOURCE_DIR) / "content" / "input_map.json";
   testing::LogCapture errors;
   InputMap map;
   ASSERT_TRUE(map.load_file(path.string()));

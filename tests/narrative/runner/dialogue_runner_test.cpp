@@ -593,7 +593,7 @@ TEST_F(DialogueRunnerTest, SettingsResetToTheConfiguredDefaults) {
 }
 
 TEST_F(DialogueRunnerTest, LoadsAStoryFolder) {
-  const auto fixtures = (std::filesystem::path(__FILE__).parent_path() / "../../fixtures").lexically_normal();
+  const auto fixtures = std::filesystem::path(ZAD_SOURCE_DIR) / "tests" / "fixtures";
   ASSERT_TRUE(runner->load_story(StoryFiles::from_directory((fixtures / "story").string())));
   EXPECT_TRUE(runner->has_timeline("night_talk"));
   EXPECT_FALSE(runner->has_timeline("transcripts"));

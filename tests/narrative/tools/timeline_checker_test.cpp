@@ -9,7 +9,7 @@ namespace zad {
 namespace {
 
 std::string fixtures() {
-  return (std::filesystem::path(__FILE__).parent_path() / "../../fixtures").lexically_normal().string();
+  return (std::filesystem::path(ZAD_SOURCE_DIR) / "tests" / "fixtures").string();
 }
 
 class FakeCommands : public Registered<FakeCommands, Object> {
