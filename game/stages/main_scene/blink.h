@@ -18,6 +18,7 @@
 
 #include "engine/core/task.h"
 #include "engine/ui/control.h"
+#include "game/story/variable_paths.h"
 
 namespace zad {
 class AnimationPlayer;
@@ -35,7 +36,7 @@ class Blink : public Registered<Blink, Control> {
   static constexpr const char* BLINK_ACTION = "blink";
   static constexpr const char* BLINK_ANIMATION = "blink";
   static constexpr const char* FORCED_BLINK_ANIMATION = "blink_longer_dark";
-  static constexpr const char* SKIP_NIGHT6_VARIABLE = "ZADRoute.SceneState.night6_can_skip_night";
+  static constexpr const char* SKIP_NIGHT6_VARIABLE = variable_paths::NIGHT6_CAN_SKIP_NIGHT;
   static constexpr const char* YES_METHOD = "_on_skip_night6_yes_pressed";
   static constexpr const char* NO_METHOD = "_on_skip_night6_no_pressed";
 

@@ -11,7 +11,7 @@ namespace zad::game {
 namespace {
 
 class ScreenEffectsTest : public testing::StoryTestTree {
-protected:
+ protected:
   ScreenEffectsTest() {
     add_story_timeline("talk", "Someone talks.\n");
     start_services();
@@ -25,7 +25,8 @@ protected:
     rect->set_name("Rect");
     if (with_material) {
       material = std::make_shared<ShaderMaterial>("vignette");
-      material->set_shader_parameters(Value::parse(R"({"alpha": 0.9, "inner_radius": 0.3, "outer_radius": 0.8})")->as_dict());
+      material->set_shader_parameters(
+          Value::parse(R"({"alpha": 0.9, "inner_radius": 0.3, "outer_radius": 0.8})")->as_dict());
       rect->material = material;
     }
     vignette->add_child(std::move(rect));
