@@ -1,7 +1,8 @@
 # zad-args: --content @TESTS@/fixtures/blink
 # Blinking in the running game: the eyelids close over the screen with the blink sound, four quick
 # blinks start the armed timeline, and on night six four quick blinks ask whether to end the night:
-# no lets the night go on (and asks again after a room change), yes ends it. The story's forced
+# no lets the night go on (and asks again after a room change and a
+# load), yes ends it. The story's forced
 # blink is the longer, darker one. The screenshots are checked pixel by pixel by the tests next to
 # this script's name in CMakeLists.txt.
 skip-first-start
@@ -62,12 +63,28 @@ expect-hidden EndEarlyPanel
 expect ZADRoute.SceneState.night6_can_skip_night true
 expect-timeline none 1
 
-# The skip survives a room change; four more quick blinks ask again, and yes ends the night.
+# The skip survives a room change (whose autosave keeps it) and a load of that save.
 timeline fixture_go_kitchen
 expect-log ^Started loading room apartment/kitchen/kitchen$ 3
 expect-log ^Fading to Clear$ 3
 advance-all
 expect-timeline none 3
+expect-log ^\[Narrative\] Saved to slot "Default"\.$ 3
+timeline fixture_disarm_night6_skip
+expect ZADRoute.SceneState.night6_can_skip_night false
+key Escape
+frames 5
+click-node LoadMenuButton
+frames 5
+click-node SaveSlot_Default
+expect-log ^Added new room to the game$ 10
+expect-hidden OverlayMenu
+expect current_room_name "apartment/kitchen/kitchen"
+expect ZADRoute.SceneState.night6_can_skip_night true
+advance-all
+expect-timeline none 3
+
+# Four quick blinks ask again, and yes ends the night.
 wait 0.5
 tap blink
 wait 0.5
