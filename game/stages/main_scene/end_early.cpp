@@ -45,6 +45,8 @@ void EndEarly::open(Object* caller, std::string yes_method, std::string no_metho
   if (auto* label = dynamic_cast<Label*>(find_child(LABEL))) label->set_text(line_for_day(day));
   log::info("Skip night question window opens...");
   show();
+  // Keys answer too; staying awake is the answer that loses nothing.
+  if (auto* no = dynamic_cast<Control*>(find_child(NO_BUTTON))) no->grab_focus();
   if (SceneTree* tree = get_tree()) tree->set_paused(true);
   _caller = caller;
   _yes_method = std::move(yes_method);
