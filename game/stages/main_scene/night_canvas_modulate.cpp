@@ -22,8 +22,6 @@ void NightCanvasModulate::_enter_tree() {
   if (!has_game_services()) return;
   _variable_changed = dialogue_runner().variables().variable_changed.connect(this, [this](const Value&) { refresh(); });
   _flip = events().specific.flip.connect(this, [this] { flip(); });
-  // A loaded save replaces the variables without a notification; its room load follows.
-  _on_load = events().room.on_load.connect(this, [this] { refresh(); });
   // The flashlight writes its variable silently, after this listener would have run.
   RoomCDE& room = custom_narrative_events().room;
   _flashlight_on = room.activate_flashlight.connect(this, [this] { refresh(); }, ConnectFlags::Deferred);
@@ -34,7 +32,6 @@ void NightCanvasModulate::_enter_tree() {
 void NightCanvasModulate::_exit_tree() {
   _variable_changed.disconnect();
   _flip.disconnect();
-  _on_load.disconnect();
   _flashlight_on.disconnect();
   _flashlight_off.disconnect();
   CanvasModulate::_exit_tree();

@@ -1,8 +1,8 @@
 #pragma once
 // NightCanvasModulate (script night_canvas_modulate): the game screen's canvas-wide tint of the
 // room. Its scene colour (default_color, remembered when it first enters) is the night tint; it
-// is applied while ZADRoute.is_night holds and white otherwise, re-read on entering, on every
-// variable change and on every room load. While the flashlight is on at night the room is darker
+// is applied while ZADRoute.is_night holds and white otherwise, re-read on entering and on every
+// variable change. While the flashlight is on at night the room is darker
 // still (flashlight_color), so that only the torch's light shows it; the flashlight switching on
 // or off re-reads it at the end of that frame, once the flashlight has written the variable.
 // Events.specific.flip (under the bed) takes the tint away for 0.1 seconds.
@@ -39,7 +39,6 @@ private:
   int _flip_generation = 0;
   Connection _variable_changed;
   Connection _flip;
-  Connection _on_load;
   Connection _flashlight_on;
   Connection _flashlight_off;
 };

@@ -156,13 +156,6 @@ TEST_F(FlashlightTest, AtNightTheRoomDarkensWhileTheFlashlightIsOnSoThatOnlyItsL
   frames(1);
   EXPECT_EQ(Viewport::of(tree).canvas_modulate, night);
 
-  // A loaded save holding the flashlight on changes the variables silently; its room load darkens.
-  runner->variables().write(ACTIVE, Value(true));
-  events().room.on_load.emit();
-  EXPECT_EQ(Viewport::of(tree).canvas_modulate, modulate->flashlight_color);
-  custom_narrative_events().deactivate_flashlight();
-  frames(1);
-
   // By day the flashlight only adds its light.
   runner->set_variable("ZADRoute.is_night", Value(false));
   custom_narrative_events().activate_flashlight();
