@@ -2,9 +2,9 @@
 // NightCanvasModulate (script night_canvas_modulate): the game screen's canvas-wide tint of the
 // room. Its scene colour (default_color, remembered when it first enters) is the night tint; it
 // is applied while ZADRoute.is_night holds and white otherwise, re-read on entering and on every
-// variable change. While the flashlight is on at night the room is darker
-// still (flashlight_color), so that only the torch's light shows it; the flashlight switching on
-// or off re-reads it at the end of that frame, once the flashlight has written the variable.
+// variable change. While the flashlight is on at night the room is darker still
+// (flashlight_color), so that only the torch's light shows it; the flashlight switching on or off
+// re-reads it at the end of that frame, once the flashlight has written the variable.
 // Events.specific.flip (under the bed) takes the tint away for 0.1 seconds.
 // Lives with the game screen.
 
