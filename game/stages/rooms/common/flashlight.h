@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/scene2d/point_light2d.h"
+#include "game/common/utils/ui_utils.h"
 
 namespace zad {
 class Texture;
@@ -21,7 +22,7 @@ class Flashlight : public Registered<Flashlight, PointLight2D> {
   static constexpr const char* TYPE_NAME = "flashlight";
   static void bind(ClassBuilder<Flashlight>& b);
 
-  static constexpr const char* CURSOR_IMAGE = "ui/common/assets/images/cursors/tool_torch.png";
+  static constexpr const char* CURSOR_IMAGE = UiUtils::TORCH_CURSOR;
 
   // The torch pointer image (content); unset means CURSOR_IMAGE.
   std::shared_ptr<Texture> cursor_texture;
