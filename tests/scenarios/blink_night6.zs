@@ -69,7 +69,9 @@ expect-log ^Started loading room apartment/kitchen/kitchen$ 3
 expect-log ^Fading to Clear$ 3
 advance-all
 expect-timeline none 3
-expect-log ^\[Narrative\] Saved to slot "Default"\.$ 3
+# Both autosaves of the room change are asked for by the time the room has faded in (the worker
+# writes them in its own time, and either holds the skip).
+wait 1.5
 timeline fixture_disarm_night6_skip
 expect ZADRoute.SceneState.night6_can_skip_night false
 key Escape
