@@ -10,6 +10,9 @@
 #include "game/services/music.h"
 #include "game/services/sounds.h"
 #include "game/stages/game_manager.h"
+#include "game/stages/main_scene/blink.h"
+#include "game/stages/main_scene/end_early.h"
+#include "game/stages/main_scene/gradient_screen_shadow.h"
 #include "game/stages/main_scene/helper_box.h"
 #include "game/stages/main_scene/helper_button.h"
 #include "game/stages/main_scene/hints.h"
@@ -17,6 +20,7 @@
 #include "game/stages/main_scene/main_scene.h"
 #include "game/stages/main_scene/player.h"
 #include "game/stages/main_scene/variable_listener.h"
+#include "game/stages/main_scene/vignette.h"
 #include "game/stages/rooms/apartment/bedroom/kitchen_entrance.h"
 #include "game/stages/rooms/apartment/hallway/outside.h"
 #include "game/stages/rooms/apartment/common/object_types.h"
@@ -24,6 +28,7 @@
 #include "game/stages/rooms/apartment/hallway/wc_door.h"
 #include "game/stages/rooms/apartment/room_scene_types.h"
 #include "game/stages/rooms/common/door_area_2d.h"
+#include "game/stages/rooms/common/flashlight.h"
 #include "game/stages/rooms/common/hover_door_area_2d.h"
 #include "game/stages/rooms/common/interactable_area_2d.h"
 #include "game/stages/rooms/common/interactable_object_area_2d.h"
@@ -75,6 +80,12 @@ void register_game_types() {
   r.add<HelperBox>();
   r.add<HelperButton>();
   r.add<OverlayMenu>();
+  // Blinking, ending a night early and the screen effects.
+  r.add<Blink>();
+  r.add<EndEarly>();
+  r.add<Vignette>();
+  r.add<GradientScreenShadow>();
+  r.add<Flashlight>();
   // Rooms.
   r.add<Room>();
   r.add<InteractableArea2D>();

@@ -16,6 +16,7 @@ inline constexpr const char* IS_EVENING = "ZADRoute.is_evening";
 inline constexpr const char* RELATIONSHIP = "ZADRoute.relationship";
 inline constexpr const char* ZAD_CHOICES_COUNTER = "ZADRoute.zad_choices_counter";
 inline constexpr const char* CAN_BLINK = "ZADRoute.can_blink";
+inline constexpr const char* NIGHT6_CAN_SKIP_NIGHT = "ZADRoute.SceneState.night6_can_skip_night";
 inline constexpr const char* FLASHLIGHT_ACTIVE = "ZADRoute.flashlight_active";
 inline constexpr const char* BLOCK_DEFAULT_INTERACTIONS = "ZADRoute.block_default_interactions";
 inline constexpr const char* ZAD_NAME = "ZADRoute.ZAD_NAME";

@@ -1,6 +1,7 @@
 #include "engine/render/effects/vignette_effect.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/material.h"
 #include "engine/render/pixels/pixel_ops.h"
@@ -34,13 +35,31 @@ void VignetteEffect::build(const EffectContext& ctx, double strength, double inn
     curve[i] = static_cast<uint8_t>(std::lround(strength * smoothstep(inner, outer, d) * 255.0));
   }
   const double to_step = CURVE_STEPS / span;
+  // The weights are symmetric about the centre: a row mirrored across it is a copy of one already
+  // built, and so is the right half of a row (twice the centre, in pixels, is a whole number).
+  const long mirror_y = std::lround(2.0 * (cy - a.y)) - 1;
+  const long mirror_x = std::lround(2.0 * (cx - a.x)) - 1;
+  _dx2.resize(static_cast<size_t>(a.w));
+  for (int x = 0; x < a.w; ++x) {
+    const double dx = a.x + x + 0.5 - cx;
+    _dx2[x] = dx * dx;
+  }
   for (int y = 0; y < a.h; ++y) {
+    uint8_t* row = &_weights[static_cast<size_t>(y) * a.w];
+    const long ym = mirror_y - y;
+    if (ym >= 0 && ym < y) {
+      std::memcpy(row, &_weights[static_cast<size_t>(ym) * a.w], static_cast<size_t>(a.w));
+      continue;
+    }
     const double dy = a.y + y + 0.5 - cy;
     const double dy2 = dy * dy;
-    uint8_t* row = &_weights[static_cast<size_t>(y) * a.w];
     for (int x = 0; x < a.w; ++x) {
-      const double dx = a.x + x + 0.5 - cx;
-      const double d2 = dx * dx + dy2;
+      const long xm = mirror_x - x;
+      if (xm >= 0 && xm < x) {
+        row[x] = row[xm];
+        continue;
+      }
+      const double d2 = _dx2[x] + dy2;
       if (d2 <= in2) continue;
       row[x] = d2 >= out2 ? full : curve[static_cast<int>((d2 - in2) * to_step)];
     }

@@ -30,6 +30,7 @@ private:
   };
   Key _key;
   std::vector<uint8_t> _weights;  // one per pixel of the clipped area
+  std::vector<double> _dx2;       // squared distance of each column from the centre
 };
 
 }  // namespace zad

@@ -193,6 +193,31 @@ TEST_F(RendererTest, VignetteDarkensTheCornersAndLeavesTheCentre) {
   EXPECT_NEAR(testing::luma(px(2, 2)), 1.0, 1e-9);
 }
 
+// The weights are built for a quarter and mirrored: an odd-sized rectangle cut off by two screen
+// edges still matches the radial formula at every pixel (its centre is off the pixel grid).
+TEST_F(RendererTest, VignetteFollowsItsRadiiAtEveryPixelOfAnOddRectangleCutByTheScreen) {
+  background(WHITE);
+  const Rect2 r{-51, 899, 301, 201};
+  auto* v = rect(root(), "vignette", r, WHITE);
+  auto m = std::make_shared<ShaderMaterial>("vignette");
+  m->set_shader_parameters({{"alpha", 1.0}, {"inner_radius", 0.2}, {"outer_radius", 0.9}});
+  v->material = m;
+  render();
+  const double cx = r.position.x + r.size.x * 0.5, cy = r.position.y + r.size.y * 0.5;
+  const double half_diag = 0.5 * std::hypot(r.size.x, r.size.y);
+  int worst = 0;
+  for (int y = 899; y < 1080; ++y) {
+    for (int x = 0; x < 250; ++x) {
+      const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / half_diag;
+      const double t = std::clamp((d - 0.2) / 0.7, 0.0, 1.0);
+      const int want = static_cast<int>(std::lround(255.0 * (1.0 - t * t * (3.0 - 2.0 * t))));
+      const int got = static_cast<int>(std::lround(px(x, y).r * 255.0));
+      worst = std::max(worst, std::abs(got - want));
+    }
+  }
+  EXPECT_LE(worst, 2);
+}
+
 TEST_F(RendererTest, EdgeDarkeningShadowsTheChosenSideOnly) {
   struct Case {
     int side;
