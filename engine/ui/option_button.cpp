@@ -135,11 +135,12 @@ void OptionButton::_pressed() {
 void OptionButton::rebuild_list() {
   while (_list->child_count() > 0) _list->remove_child(_list->child(0));
   for (int i = 0; i < get_item_count(); ++i) {
-    auto item = std::make_unique<Button>(_items[static_cast<size_t>(i)].text);
+    auto item = std::make_unique<Button>();
+    item->auto_translate = auto_translate;  // before the text, which it decides how to show
+    item->set_text(_items[static_cast<size_t>(i)].text);
     item->set_name("Item_" + std::to_string(i));
     item->set_alignment(HorizontalAlignment::Left);
     item->focus_mode = FocusMode::All;
-    item->auto_translate = auto_translate;
     item->set_toggle_mode(true);
     item->set_pressed_no_signal(i == _selected);
     Button* raw = item.get();
