@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/line_edit.h"
+#include "engine/ui/text_edit.h"
 #include "engine/ui/text_editing.h"
 #include "support/headless_tree.h"
 
@@ -176,6 +177,43 @@ TEST_F(LineEditKeys, TheMouseDragsASelectionAndADoubleClickTakesAWord) {
   mouse_button({left + 1, 25}, false);
   frames(1);
   EXPECT_EQ(edit->get_selected_text(), "alpha");
+}
+
+TEST_F(LineEditKeys, TheManyLineEditorSelectsAcrossLinesAndSharesTheShortcuts) {
+  auto* notes = add<TextEdit>("notes");
+  notes->set_position({0, 100});
+  notes->set_size({600, 300});
+  notes->grab_focus();
+  notes->set_text("first line\nsecond\nthird one");
+  notes->set_caret(0, 6);
+  press("Shift+Down");
+  EXPECT_EQ(notes->get_selected_text(), "line\nsecond");
+  press("Shift+Right");  // over the line break
+  EXPECT_EQ(notes->get_selected_text(), "line\nsecond\n");
+  press("Shift+Left");
+  press("Ctrl+C");
+  EXPECT_EQ(platform.clipboard_text(), "line\nsecond");
+  press("Ctrl+X");
+  EXPECT_EQ(notes->get_text(), "first \nthird one");
+  // Ctrl+End, then a word back; Ctrl+Home; the paste brings the lines back where the caret is.
+  press("Ctrl+End");
+  press("Ctrl+Left");
+  EXPECT_EQ(std::pair(notes->get_caret_line(), notes->get_caret_column()), std::pair(1, 6));
+  press("Ctrl+Home");
+  press("Ctrl+V");
+  EXPECT_EQ(notes->get_text(), "line\nsecondfirst \nthird one");
+  EXPECT_EQ(std::pair(notes->get_caret_line(), notes->get_caret_column()), std::pair(1, 6));
+  // Typing replaces a selection; Ctrl+A and Backspace empty the field; a plain arrow collapses.
+  press("Shift+Home");
+  type("2nd ");
+  EXPECT_EQ(notes->get_text(), "line\n2nd first \nthird one");
+  press("Ctrl+A");
+  press("Left");
+  EXPECT_FALSE(notes->has_selection());
+  EXPECT_EQ(std::pair(notes->get_caret_line(), notes->get_caret_column()), std::pair(0, 0));
+  press("Ctrl+A");
+  press("Backspace");
+  EXPECT_EQ(notes->get_text(), "");
 }
 
 TEST(TextEditingWords, RunsOfSeparatorsAndWordsAroundAColumn) {
