@@ -44,7 +44,12 @@ type {ZADRoute.is_night} = false
 key Return
 expect ZADRoute.is_night false
 expect-property VariableConsole has_error false
+# Cut and paste go through the clipboard: the command comes back whole.
 type is_evening = true
+key Ctrl+A
+key Ctrl+X
+expect-property CommandEdit text ""
+key Ctrl+V
 key Return
 expect ZADRoute.is_evening true
 expect-property DebugLabel text "EVENING"

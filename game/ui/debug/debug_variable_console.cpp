@@ -35,8 +35,12 @@ LineEdit* DebugVariableConsole::command_edit() const {
 }
 
 void DebugVariableConsole::_enter_tree() {
-  // A developer tool: shown by the scene only where developers run the game.
-  if (is_visible() && !Platform::current().is_debug_build()) hide();
+  // A developer tool: it exists only where developers run the game; elsewhere it stays hidden,
+  // silent and deaf.
+  if (!Platform::current().is_debug_build()) {
+    hide();
+    return;
+  }
   if (!has_game_services()) return;
   if (auto* confirm = command_panel() ? dynamic_cast<Button*>(command_panel()->find_child("ConfirmButton")) : nullptr) {
     // The keyboard goes back to the editor, so the next command can be typed at once.

@@ -2,8 +2,8 @@
 // DebugVariableConsole: the developer layer of the game screen that shows the story variables as
 // a live tree (variable_dump) and sets one by typing "name = value" (variable_command).
 //
-// Debug builds and --debug only: elsewhere the layer hides itself as it enters the tree and its
-// shortcut does nothing. The shortcut (the "debug_console" action, F3) opens and closes it; the
+// Debug builds and --debug only: elsewhere the layer hides itself as it enters the tree, listens
+// to nothing and its shortcut does nothing. In a debug run it stays as the scene shows it. The shortcut (the "debug_console" action, F3) opens and closes it; the
 // layer keeps running while the game is paused. The dump is rebuilt on every variable-changed
 // notification, whose dictionary is printed; the wheel over it and Page Up / Page Down scroll a
 // long one. The hide button shows or hides the command panel; the confirm button or Return runs

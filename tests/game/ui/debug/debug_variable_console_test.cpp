@@ -113,12 +113,16 @@ TEST_F(DebugVariableConsoleTest, F3OpensAndClosesAndPageKeysScrollALongDump) {
   EXPECT_FALSE(console->is_visible());
 }
 
-TEST_F(DebugVariableConsoleTest, OutsideDebugBuildsItHidesAndTheShortcutDoesNothing) {
+TEST_F(DebugVariableConsoleTest, OutsideDebugBuildsItHidesListensToNothingAndTheShortcutDoesNothing) {
   platform.set_debug(false);
+  testing::LogCapture log;
   auto* console = make_console(true);
   EXPECT_FALSE(console->is_visible());
   press("F3");
   EXPECT_FALSE(console->is_visible());
+  runner->set_variable("ZADRoute.day", Value(2));
+  EXPECT_EQ(dump(console), "");
+  EXPECT_FALSE(log.contains("ZADRoute.day"));
 }
 
 TEST_F(DebugVariableConsoleTest, TheHideButtonTogglesTheCommandPanel) {
