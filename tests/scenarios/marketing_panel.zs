@@ -1,5 +1,5 @@
 # zad-args: --debug
-# The marketing panel with --debug: the pointer at the right edge brings it out, the mood
+# The marketing panel with --debug: the pointer touching the right edge brings it out, the mood
 # drop-down restyles the room through the story variables, a typed line plays as ZAD's, and the
 # empty timeline clears the screen.
 skip-first-start
@@ -13,8 +13,12 @@ expect-timeline zad_day1_hallway 1
 advance-all
 expect-timeline none 2
 expect-hidden MoodOption
+# Near the edge is still the room's.
+move 1880 500
+frames 1
+expect-hidden MoodOption
 
-move 1700 500
+move 1912 500
 frames 1
 expect-visible MoodOption
 # Cold, then evening: evening keeps the cold temperature.

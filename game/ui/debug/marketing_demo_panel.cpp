@@ -99,7 +99,11 @@ void MarketingDemoPanel::_input(InputEvent& event) {
   // The area senses the pointer without taking it: the room under it stays clickable.
   const auto* motion = event.as<InputEventMouseMotion>();
   if (!motion || !is_visible_in_tree()) return;
-  const bool inside = get_screen_rect().has_point(motion->position);
+  // The area is a thin strip at the edge, so the room stays playable; once out, the panel stays
+  // while the pointer is over it.
+  Control* p = panel();
+  const bool inside = get_screen_rect().has_point(motion->position) ||
+                      (is_panel_shown() && p && p->get_screen_rect().has_point(motion->position));
   if (inside == _pointer_inside) return;
   _pointer_inside = inside;
   if (inside) {

@@ -1,8 +1,9 @@
 #pragma once
 // MarketingDemoPanel: a panel for recording promotional material in the running game (debug
-// builds and --debug only). It sits in a pointer-sensing area at the screen's right edge: the
-// panel shows while the pointer is over the area (or one of its drop-down lists is open) and
-// hides when it leaves, or with its hide button.
+// builds and --debug only). A pointer-sensing strip along the screen's right edge brings the
+// panel out; it stays while the pointer is over the strip or the panel (or one of its drop-down
+// lists is open) and hides when the pointer leaves them, or with its hide button. The strip is
+// thin so that the room under the hidden panel stays playable.
 //
 // - Mood drop-down: warm, cold, evening, dull weather, night (mood_for). A mood is applied by
 //   setting ZADRoute.RoomDesign.temperature, ZADRoute.is_evening,

@@ -111,9 +111,18 @@ TEST_F(MarketingDemoPanelTest, ABlankLinePlaysNothingAndATypedOneIsTheSpeakersWi
 }
 
 TEST_F(MarketingDemoPanelTest, ThePointerAtTheEdgeShowsThePanelAndItsLeavingHidesIt) {
-  panel->set_position({1360, 120});
-  panel->set_size({560, 800});
+  panel->set_position({1904, 120});
+  panel->set_size({16, 800});
+  auto* box = panel->get_node_as<Control>("Panel");
+  box->set_position({-520, 0});
+  box->set_size({500, 600});
+  mouse_move({1880, 300});
+  frames(1);
   EXPECT_FALSE(panel->is_panel_shown());
+  mouse_move({1910, 300});
+  frames(1);
+  EXPECT_TRUE(panel->is_panel_shown());
+  // Out, the panel keeps itself while the pointer is over it.
   mouse_move({1500, 300});
   frames(1);
   EXPECT_TRUE(panel->is_panel_shown());
@@ -123,7 +132,7 @@ TEST_F(MarketingDemoPanelTest, ThePointerAtTheEdgeShowsThePanelAndItsLeavingHide
   frames(1);
   EXPECT_TRUE(panel->is_panel_shown());
   mood->hide_popup();
-  mouse_move({1500, 300});
+  mouse_move({1910, 300});
   mouse_move({200, 300});
   frames(1);
   EXPECT_FALSE(panel->is_panel_shown());
