@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "engine/core/scene_tree.h"
-#include "narrative/files/json_value.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene2d/canvas_layer.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/scroll_container.h"
 #include "game/ui/debug/variable_dump.h"
+#include "narrative/files/json_value.h"
 
 namespace zad {
 namespace {
@@ -65,7 +65,8 @@ struct ConsoleFrame {
 
   explicit ConsoleFrame(bool open = true) {
     auto* room = tree.root()->make_child<Sprite2D>("room");
-    room->texture = std::make_shared<Texture>(1920, 1080, std::vector<uint32_t>(1920 * 1080, Texture::pack({0.6, 0.5, 0.4, 1})));
+    room->texture =
+        std::make_shared<Texture>(1920, 1080, std::vector<uint32_t>(1920 * 1080, Texture::pack({0.6, 0.5, 0.4, 1})));
     room->centered = false;
     auto* layer = tree.root()->make_child<CanvasLayer>("debug");
     layer->set_visible(open);

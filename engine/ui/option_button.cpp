@@ -100,7 +100,9 @@ void OptionButton::select(int index) {
   refresh_text();
 }
 
-void OptionButton::refresh_text() { set_text(get_item_text(_selected)); }
+void OptionButton::refresh_text() {
+  set_text(get_item_text(_selected));
+}
 
 Value OptionButton::get_items_value() const {
   ValueList texts;
@@ -118,7 +120,9 @@ void OptionButton::set_items_value(Value items) {
   select(keep >= 0 ? keep : (_items.empty() ? -1 : 0));
 }
 
-bool OptionButton::is_popup_open() const { return _popup->is_open(); }
+bool OptionButton::is_popup_open() const {
+  return _popup->is_open();
+}
 
 void OptionButton::_pressed() {
   if (_press_closed_list) {
@@ -168,7 +172,9 @@ void OptionButton::show_popup() {
   }
 }
 
-void OptionButton::hide_popup() { _popup->hide(); }
+void OptionButton::hide_popup() {
+  _popup->hide();
+}
 
 void OptionButton::choose(int index) {
   hide_popup();
@@ -176,14 +182,17 @@ void OptionButton::choose(int index) {
   item_selected.emit(index);
 }
 
-double OptionButton::arrow_space() const { return get_theme_constant("arrow_margin") + 16; }
+double OptionButton::arrow_space() const {
+  return get_theme_constant("arrow_margin") + 16;
+}
 
 Vector2 OptionButton::_get_minimum_size() const {
   // Wide enough for its longest item, so the button does not jump with the choice.
   Vector2 m = Button::_get_minimum_size();
   const TextStyle st = theme_text_style();
   double widest = 0;
-  for (const Item& item : _items) widest = std::max(widest, static_cast<double>(TextLayout::text_width(tr(item.text), st)));
+  for (const Item& item : _items)
+    widest = std::max(widest, static_cast<double>(TextLayout::text_width(tr(item.text), st)));
   const double shown = static_cast<double>(TextLayout::text_width(get_shown_text(), st));
   m.x += std::max(0.0, widest - shown) + arrow_space();
   return m;

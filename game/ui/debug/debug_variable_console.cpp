@@ -23,11 +23,19 @@ void DebugVariableConsole::bind(ClassBuilder<DebugVariableConsole>& b) {
   b.read_only("has_error", &DebugVariableConsole::has_error);
 }
 
-DebugVariableConsole::DebugVariableConsole() { mouse_filter = MouseFilter::Ignore; }
+DebugVariableConsole::DebugVariableConsole() {
+  mouse_filter = MouseFilter::Ignore;
+}
 
-Label* DebugVariableConsole::dump_label() const { return get_node_as<Label>("DumpScroll/DumpLabel"); }
-ScrollContainer* DebugVariableConsole::dump_scroll() const { return get_node_as<ScrollContainer>("DumpScroll"); }
-Control* DebugVariableConsole::command_panel() const { return get_node_as<Control>("CommandPanel"); }
+Label* DebugVariableConsole::dump_label() const {
+  return get_node_as<Label>("DumpScroll/DumpLabel");
+}
+ScrollContainer* DebugVariableConsole::dump_scroll() const {
+  return get_node_as<ScrollContainer>("DumpScroll");
+}
+Control* DebugVariableConsole::command_panel() const {
+  return get_node_as<Control>("CommandPanel");
+}
 
 LineEdit* DebugVariableConsole::command_edit() const {
   Control* panel = command_panel();
@@ -52,17 +60,22 @@ void DebugVariableConsole::_enter_tree() {
     }
   }
   if (auto* hide_button = get_node_as<Button>("HideButton")) {
-    if (!hide_button->pressed.is_connected(this)) hide_button->pressed.connect(this, [this] { toggle_command_panel(); });
+    if (!hide_button->pressed.is_connected(this))
+      hide_button->pressed.connect(this, [this] { toggle_command_panel(); });
   }
   if (LineEdit* edit = command_edit()) {
-    if (!edit->text_submitted.is_connected(this)) edit->text_submitted.connect(this, [this](const std::string&) { run_command(); });
+    if (!edit->text_submitted.is_connected(this))
+      edit->text_submitted.connect(this, [this](const std::string&) { run_command(); });
   }
   _variable_changed.disconnect();
-  _variable_changed = dialogue_runner().variables().variable_changed.connect(this, [this](const Value& change) { on_variable_changed(change); });
+  _variable_changed = dialogue_runner().variables().variable_changed.connect(
+      this, [this](const Value& change) { on_variable_changed(change); });
   refresh_dump();
 }
 
-void DebugVariableConsole::_exit_tree() { _variable_changed.disconnect(); }
+void DebugVariableConsole::_exit_tree() {
+  _variable_changed.disconnect();
+}
 
 void DebugVariableConsole::on_variable_changed(const Value& change) {
   log::info(change.to_text());
@@ -75,7 +88,9 @@ void DebugVariableConsole::refresh_dump() {
   label->set_text(variable_dump::dump(dialogue_runner().variables().tree()));
 }
 
-void DebugVariableConsole::toggle() { set_open(!is_visible()); }
+void DebugVariableConsole::toggle() {
+  set_open(!is_visible());
+}
 
 void DebugVariableConsole::set_open(bool open) {
   if (!Platform::current().is_debug_build()) return;

@@ -3,13 +3,13 @@
 // a live tree (variable_dump) and sets one by typing "name = value" (variable_command).
 //
 // Debug builds and --debug only: elsewhere the layer hides itself as it enters the tree, listens
-// to nothing and its shortcut does nothing. In a debug run it stays as the scene shows it. The shortcut (the "debug_console" action, F3) opens and closes it; the
-// layer keeps running while the game is paused. The dump is rebuilt on every variable-changed
-// notification, whose dictionary is printed; the wheel over it and Page Up / Page Down scroll a
-// long one. The hide button shows or hides the command panel; the confirm button or Return runs
-// the command. A failed command turns the editor's text and caret red and prints
-// "[Debug] <message>" as an error; the colours stay until a command succeeds, which empties the
-// editor.
+// to nothing and its shortcut does nothing. In a debug run it stays as the scene shows it. The
+// shortcut (the "debug_console" action, F3) opens and closes it; the layer keeps running while
+// the game is paused. The dump is rebuilt on every variable-changed notification, whose
+// dictionary is printed; the wheel over it and Page Up / Page Down scroll a long one. The hide
+// button shows or hides the command panel; the confirm button or Return runs the command. A
+// failed command turns the editor's text and caret red and prints "[Debug] <message>" as an
+// error; the colours stay until a command succeeds, which empties the editor.
 //
 // Children by name: DumpScroll/DumpLabel, CommandPanel with .../CommandEdit and
 // .../ConfirmButton, HideButton (content/ui/debug/variable_console.json).
@@ -24,12 +24,12 @@ class Button;
 class Label;
 class LineEdit;
 class ScrollContainer;
-}
+}  // namespace zad
 
 namespace zad::game {
 
 class DebugVariableConsole : public Registered<DebugVariableConsole, Control> {
-public:
+ public:
   static constexpr const char* TYPE_NAME = "DebugVariableConsole";
   static void bind(ClassBuilder<DebugVariableConsole>& b);
 
@@ -54,7 +54,7 @@ public:
   void _input(InputEvent& event) override;
   void _gui_input(InputEvent& event) override;
 
-private:
+ private:
   void on_variable_changed(const Value& change);
   void show_error(const std::string& message);
   void clear_error();

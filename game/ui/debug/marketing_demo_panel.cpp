@@ -37,20 +37,30 @@ void MarketingDemoPanel::bind(ClassBuilder<MarketingDemoPanel>& b) {
   b.read_only("speaker", &MarketingDemoPanel::speaker);
 }
 
-MarketingDemoPanel::MarketingDemoPanel() { mouse_filter = MouseFilter::Ignore; }
+MarketingDemoPanel::MarketingDemoPanel() {
+  mouse_filter = MouseFilter::Ignore;
+}
 
 MarketingDemoPanel::Mood MarketingDemoPanel::mood_for(int index, const std::string& current_temperature) {
   switch (index) {
-    case 0: return {"warm", false, false, false};
-    case 1: return {"cold", false, false, false};
-    case 2: return {current_temperature, true, false, false};
-    case 3: return {current_temperature, false, true, false};
-    case 4: return {current_temperature, false, false, true};
-    default: return {current_temperature, false, false, false};
+    case 0:
+      return {"warm", false, false, false};
+    case 1:
+      return {"cold", false, false, false};
+    case 2:
+      return {current_temperature, true, false, false};
+    case 3:
+      return {current_temperature, false, true, false};
+    case 4:
+      return {current_temperature, false, false, true};
+    default:
+      return {current_temperature, false, false, false};
   }
 }
 
-Control* MarketingDemoPanel::panel() const { return get_node_as<Control>("Panel"); }
+Control* MarketingDemoPanel::panel() const {
+  return get_node_as<Control>("Panel");
+}
 
 OptionButton* MarketingDemoPanel::option(const char* name) const {
   Control* p = panel();
@@ -77,13 +87,16 @@ void MarketingDemoPanel::_enter_tree() {
     who->item_selected.connect(this, [this](int i) { choose_character(i); });
   }
   const std::pair<const char*, void (MarketingDemoPanel::*)()> buttons[] = {
-      {"HideButton", &MarketingDemoPanel::hide_panel}, {"EmptyTimelineButton", &MarketingDemoPanel::play_empty_timeline}};
+      {"HideButton", &MarketingDemoPanel::hide_panel},
+      {"EmptyTimelineButton", &MarketingDemoPanel::play_empty_timeline}};
   Control* p = panel();
   for (const auto& [name, action] : buttons) {
     auto* button = p ? dynamic_cast<Button*>(p->find_child(name)) : nullptr;
-    if (button && !button->pressed.is_connected(this)) button->pressed.connect(this, [this, action] { (this->*action)(); });
+    if (button && !button->pressed.is_connected(this))
+      button->pressed.connect(this, [this, action] { (this->*action)(); });
   }
-  if (auto* show = p ? dynamic_cast<Button*>(p->find_child("ShowLineButton")) : nullptr; show && !show->pressed.is_connected(this)) {
+  if (auto* show = p ? dynamic_cast<Button*>(p->find_child("ShowLineButton")) : nullptr;
+      show && !show->pressed.is_connected(this)) {
     show->pressed.connect(this, [this] { show_line(); });
   }
 }

@@ -28,12 +28,12 @@
 namespace zad {
 class OptionButton;
 class TextEdit;
-}
+}  // namespace zad
 
 namespace zad::game {
 
 class MarketingDemoPanel : public Registered<MarketingDemoPanel, Control> {
-public:
+ public:
   static constexpr const char* TYPE_NAME = "MarketingDemoPanel";
   static void bind(ClassBuilder<MarketingDemoPanel>& b);
 
@@ -67,7 +67,7 @@ public:
   void _enter_tree() override;
   void _input(InputEvent& event) override;
 
-private:
+ private:
   Control* panel() const;
   OptionButton* option(const char* name) const;
   TextEdit* line_text() const;

@@ -16,7 +16,9 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-std::string join(const std::string& folder, const std::string& name) { return folder.empty() ? name : folder + "." + name; }
+std::string join(const std::string& folder, const std::string& name) {
+  return folder.empty() ? name : folder + "." + name;
+}
 
 std::optional<std::string> find_by_name(const Value& folder, const std::string& path, std::string_view name) {
   for (const auto& [key, value] : folder.as_dict()) {

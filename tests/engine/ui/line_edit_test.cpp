@@ -1,9 +1,10 @@
+#include "engine/ui/line_edit.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/key_names.h"
 #include "engine/platform/platform.h"
 #include "engine/text/utf8.h"
-#include "engine/ui/line_edit.h"
 #include "engine/ui/text_edit.h"
 #include "engine/ui/text_editing.h"
 #include "support/headless_tree.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Editing keys of the one-line field: selection, clipboard shortcuts, word jumps.
 class LineEditKeys : public testing::HeadlessTree {
-protected:
+ protected:
   LineEditKeys() {
     edit = add<LineEdit>("field");
     edit->set_size({600, 50});

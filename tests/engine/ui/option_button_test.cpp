@@ -1,8 +1,9 @@
+#include "engine/ui/option_button.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/class_registry.h"
 #include "engine/ui/gui_input.h"
-#include "engine/ui/option_button.h"
 #include "engine/ui/popup_panel.h"
 #include "support/headless_tree.h"
 #include "support/key_codes.h"
@@ -13,7 +14,7 @@ namespace {
 using namespace zad::testing;
 
 class OptionButtonTest : public HeadlessTree {
-protected:
+ protected:
   OptionButtonTest() {
     option = add<OptionButton>("Mood");
     for (const char* item : {"warm", "cold", "evening"}) option->add_item(item);
@@ -35,7 +36,9 @@ protected:
     key(code, false);
     frames(1);
   }
-  Control* item(int i) const { return dynamic_cast<Control*>(option->get_popup()->find_child("Item_" + std::to_string(i))); }
+  Control* item(int i) const {
+    return dynamic_cast<Control*>(option->get_popup()->find_child("Item_" + std::to_string(i)));
+  }
   Vector2 centre(Control* c) const { return c->get_screen_rect().center(); }
 
   OptionButton* option = nullptr;

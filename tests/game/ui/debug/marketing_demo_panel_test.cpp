@@ -19,15 +19,14 @@ TEST(MarketingMoods, EachPositionGivesItsMood) {
     Mood mood;
   };
   const Case cases[] = {
-      {0, {"warm", false, false, false}},     {1, {"cold", false, false, false}},
-      {2, {"current", true, false, false}},   {3, {"current", false, true, false}},
-      {4, {"current", false, false, true}},
+      {0, {"warm", false, false, false}},   {1, {"cold", false, false, false}},   {2, {"current", true, false, false}},
+      {3, {"current", false, true, false}}, {4, {"current", false, false, true}},
   };
   for (const Case& c : cases) EXPECT_EQ(MarketingDemoPanel::mood_for(c.index, "current"), c.mood) << c.index;
 }
 
 class MarketingDemoPanelTest : public testing::GameTestTree {
-protected:
+ protected:
   MarketingDemoPanelTest() {
     platform.set_debug(true);
     runner->variables().set_default_tree(*Value::parse(R"({
@@ -45,7 +44,8 @@ protected:
     who->add_item("zad");
     text = box->make_child<TextEdit>("LineText");
     panel = root()->add_child(std::move(made));
-    runner->variables().variable_changed.connect([this](const Value& c) { changes.push_back(c.as_dict().get("variable").as_text()); });
+    runner->variables().variable_changed.connect(
+        [this](const Value& c) { changes.push_back(c.as_dict().get("variable").as_text()); });
     events().room.change_room_temperature.connect([this](const std::string& t) { temperatures.push_back(t); });
     frames(1);
   }

@@ -1,6 +1,7 @@
+#include "game/ui/debug/variable_command.h"
+
 #include <gtest/gtest.h>
 
-#include "game/ui/debug/variable_command.h"
 #include "narrative/variables/story_variables.h"
 
 namespace zad::game {
@@ -9,7 +10,7 @@ namespace {
 namespace cmd = variable_command;
 
 class VariableCommandTest : public ::testing::Test {
-protected:
+ protected:
   VariableCommandTest() {
     vars.set_default_tree(*Value::parse(R"({
       "quest_state": "zad_bed",
@@ -27,9 +28,9 @@ protected:
 TEST_F(VariableCommandTest, CommandsAndTheirErrors) {
   struct Case {
     const char* command;
-    const char* error;     // "" : success
-    const char* path;      // the variable set (success)
-    const char* value;     // its value afterwards, in text form
+    const char* error;  // "" : success
+    const char* path;   // the variable set (success)
+    const char* value;  // its value afterwards, in text form
   };
   const Case cases[] = {
       {"day = 3", "", "ZADRoute.day", "3"},

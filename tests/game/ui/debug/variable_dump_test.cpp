@@ -1,7 +1,8 @@
+#include "game/ui/debug/variable_dump.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/value.h"
-#include "game/ui/debug/variable_dump.h"
 
 namespace zad::game {
 namespace {
@@ -19,7 +20,8 @@ TEST(VariableDump, DrawsTheDocumentedExample) {
       "    `-- [ZADRoute]\n"
       "    |-- day = 3\n"
       "    `-- is_night = true";
-  EXPECT_EQ(variable_dump::dump(tree(R"({"quest_state": "zad_bed", "ZADRoute": {"day": 3, "is_night": true}})")), expected);
+  EXPECT_EQ(variable_dump::dump(tree(R"({"quest_state": "zad_bed", "ZADRoute": {"day": 3, "is_night": true}})")),
+            expected);
 }
 
 TEST(VariableDump, BranchesOfDeeperFoldersAndHiddenEntries) {
@@ -51,8 +53,9 @@ TEST(VariableDump, OnlyFalseZeroAndEmptyValuesGiveAnEmptyDump) {
     const char* value;
     bool visible;
   };
-  for (const Case& c : {Case{"true", true}, Case{"false", false}, Case{"-1", true}, Case{"0", false}, Case{"0.0", false},
-                        Case{"0.1", true}, Case{"\"\"", false}, Case{"\" \"", true}, Case{"null", true}, Case{"[]", true}}) {
+  for (const Case& c :
+       {Case{"true", true}, Case{"false", false}, Case{"-1", true}, Case{"0", false}, Case{"0.0", false},
+        Case{"0.1", true}, Case{"\"\"", false}, Case{"\" \"", true}, Case{"null", true}, Case{"[]", true}}) {
     EXPECT_EQ(variable_dump::is_visible_value(*Value::parse(c.value)), c.visible) << c.value;
   }
 }
