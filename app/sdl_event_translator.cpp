@@ -62,6 +62,11 @@ void SdlEventTranslator::translate(const SDL_Event& e, Output& out) {
       k->keycode = e.key.keysym.sym;
       k->pressed = e.type == SDL_KEYDOWN;
       k->echo = e.key.repeat != 0;
+      const Uint16 mod = e.key.keysym.mod;
+      k->shift = (mod & KMOD_SHIFT) != 0;
+      k->ctrl = (mod & KMOD_CTRL) != 0;
+      k->alt = (mod & KMOD_ALT) != 0;
+      k->meta = (mod & KMOD_GUI) != 0;
       out.input.push_back(std::move(k));
       // Only the system's back key is a go-back request: on desktop Escape already reaches the game
       // as the "pause" action, and sending both would toggle the pause twice.

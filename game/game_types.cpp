@@ -37,6 +37,7 @@
 #include "game/stages/scene_manager.h"
 #include "game/ui/bootstrap/bootstrap.h"
 #include "game/ui/common/color_rect_fade.h"
+#include "game/ui/debug/debug_types.h"
 #include "game/ui/menu_types.h"
 #include "game/ui/overlay_menu/overlay_menu.h"
 #include "game/ui/title/engine_start.h"
@@ -99,6 +100,7 @@ void register_game_types() {
   register_prop_types();
   register_room_scene_types();
   register_object_types();
+  register_debug_types();
 }
 
 }  // namespace zad::game

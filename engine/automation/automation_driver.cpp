@@ -478,10 +478,13 @@ void AutomationDriver::register_builtin_commands() {
     return CommandResult::done();
   });
 
+  // "Ctrl+A": the modifiers are held with the key, press and release alike.
   register_command("key", [this](std::string_view args, CommandContext& c) {
-    int code = key_from_name(args);
-    if (code == 0) return CommandResult::fail("unknown key name '" + std::string(args) + "'");
-    send_key(code, c.first_call());
+    const InputEventKey chord = key_chord_from_name(args);
+    if (chord.keycode == 0) return CommandResult::fail("unknown key name '" + std::string(args) + "'");
+    auto e = std::make_unique<InputEventKey>(chord);
+    e->pressed = c.first_call();
+    _tree.push_input(std::move(e));
     return c.first_call() ? CommandResult::wait_more() : CommandResult::done();
   });
 

@@ -52,9 +52,17 @@ std::string InputEventScreenDrag::describe() const {
   return "touch " + std::to_string(index) + " drag to " + point(position) + " by " + point(relative);
 }
 
+bool InputEventKey::is_command_or_control() const {
+#ifdef __APPLE__
+  return meta;
+#else
+  return ctrl;
+#endif
+}
+
 std::string InputEventKey::describe() const {
   std::string name = key_name(keycode);
-  std::string text_part = name.empty() ? "key code " + std::to_string(keycode) : "key " + name;
+  std::string text_part = name.empty() ? "key code " + std::to_string(keycode) : "key " + key_chord_name(*this);
   text_part += std::string(" ") + pressed_word(pressed);
   if (echo) text_part += " (echo)";
   if (!text.empty()) text_part += " typing \"" + text + "\"";

@@ -1,6 +1,6 @@
 #pragma once
 // Input events as the scene tree delivers them: mouse buttons and motion, touch press, release and
-// drag with a finger index, keys with key code and typed text, and named actions. Positions are in
+// drag with a finger index, keys with key code, modifiers and typed text, and named actions. Positions are in
 // logical viewport pixels (1920 x 1080). An event is consumed by marking it handled; delivery stops
 // at the phase that consumed it.
 
@@ -95,6 +95,15 @@ public:
   std::string text;  // UTF-8 text the key typed, if any
   bool pressed = false;
   bool echo = false;
+  // Modifier keys held with this key (either side of the keyboard).
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  bool meta = false;
+
+  // The editing shortcuts' modifier: Control, or Command on macOS.
+  bool is_command_or_control() const;
+  bool has_modifiers() const { return shift || ctrl || alt || meta; }
 
   bool is_pressed() const override { return pressed; }
   bool is_echo() const override { return echo; }

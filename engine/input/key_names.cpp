@@ -20,6 +20,52 @@ std::string key_name(int keycode) {
 
 namespace {
 
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// The modifier flag a word names, or null.
+bool* modifier_of(InputEventKey& key, std::string_view word) {
+  if (equals_ignoring_case(word, "ctrl") || equals_ignoring_case(word, "control")) return &key.ctrl;
+  if (equals_ignoring_case(word, "shift")) return &key.shift;
+  if (equals_ignoring_case(word, "alt")) return &key.alt;
+  if (equals_ignoring_case(word, "meta") || equals_ignoring_case(word, "cmd")) return &key.meta;
+  return nullptr;
+}
+
+}  // namespace
+
+InputEventKey key_chord_from_name(std::string_view name) {
+  InputEventKey key;
+  while (true) {
+    const size_t plus = name.find('+');
+    // A "+" that ends the text is the key itself.
+    if (plus == std::string_view::npos || plus == 0 || plus + 1 >= name.size()) break;
+    bool* flag = modifier_of(key, name.substr(0, plus));
+    if (!flag) break;
+    *flag = true;
+    name.remove_prefix(plus + 1);
+  }
+  key.keycode = key_from_name(name);
+  return key;
+}
+
+std::string key_chord_name(const InputEventKey& key) {
+  std::string out;
+  if (key.ctrl) out += "Ctrl+";
+  if (key.shift) out += "Shift+";
+  if (key.alt) out += "Alt+";
+  if (key.meta) out += "Meta+";
+  return out + key_name(key.keycode);
+}
+
+namespace {
+
 struct MouseButtonName {
   MouseButton button;
   const char* name;

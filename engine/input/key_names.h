@@ -14,6 +14,13 @@ int key_from_name(std::string_view name);
 // SDL's name for a key code ("Escape", "A"); empty for 0 or a code SDL has no name for.
 std::string key_name(int keycode);
 
+// A key with the modifiers held, written "Ctrl+Shift+Left": modifier words (Ctrl or Control,
+// Shift, Alt, Meta or Cmd, any case) each followed by "+", then the key's name ("Ctrl++" is Ctrl
+// with the plus key). The result's keycode is 0 when the key name is unknown.
+InputEventKey key_chord_from_name(std::string_view name);
+// The chord's name in that form, modifiers in the order Ctrl, Shift, Alt, Meta.
+std::string key_chord_name(const InputEventKey& key);
+
 // "left", "right", "middle", "wheel_up", "wheel_down"; MouseButton::None for anything else.
 MouseButton mouse_button_from_name(std::string_view name);
 // The name mouse_button_from_name reads back; "none" for MouseButton::None.

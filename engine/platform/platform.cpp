@@ -1,5 +1,6 @@
 #include "engine/platform/platform.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -54,6 +55,23 @@ void Platform::set_feature(std::string_view name, bool on) {
   } else if (auto it = _features.find(name); it != _features.end()) {
     _features.erase(it);
   }
+}
+
+std::string Platform::clipboard_text() const {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return _clipboard;
+  char* text = SDL_GetClipboardText();  // an empty text when there is none, never null on success
+  if (!text) return {};
+  std::string out(text);
+  SDL_free(text);
+  return out;
+}
+
+void Platform::set_clipboard_text(const std::string& text) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    _clipboard = text;
+    return;
+  }
+  if (SDL_SetClipboardText(text.c_str()) != 0) log::warning(std::string("Could not set the clipboard: ") + SDL_GetError());
 }
 
 WindowMode Platform::window_mode() const { return _window ? _window->window_mode() : _remembered_mode; }

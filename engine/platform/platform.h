@@ -1,7 +1,7 @@
 #pragma once
 // Platform: what the game asks about the machine it runs on and the services it gets from it:
-// feature tests ("web", "mobile", "release"), the debug-build test, the window mode, opening an
-// address with the system's handler, and quitting. The app fills the features from the build
+// feature tests ("web", "mobile", "release"), the debug-build test, the window mode, the
+// clipboard, opening an address with the system's handler, and quitting. The app fills the features from the build
 // type and the command line (`--feature mobile`, `--feature web`, `--debug`) before the first
 // screen. One instance is current (the app's, or a test's); without one a default serves.
 //
@@ -42,6 +42,12 @@ public:
   WindowMode window_mode() const;
   void set_window_mode(WindowMode mode);
 
+  // --- clipboard ---
+  // The system clipboard while a window is open (SDL's video subsystem runs); otherwise, as in
+  // headless runs and tests, a clipboard of this instance, so copy and paste still work in them.
+  std::string clipboard_text() const;
+  void set_clipboard_text(const std::string& text);
+
   // --- addresses ---
   // Starts the system handler (xdg-open) for the address, given as one argument (never through
   // a shell). Answers whether the handler could be started, not whether a browser opened.
@@ -64,6 +70,7 @@ private:
   WindowModeTarget* _window = nullptr;
   WindowMode _remembered_mode = WindowMode::Windowed;
   AddressOpener _opener;
+  std::string _clipboard;
   Platform* _previous = nullptr;
 };
 

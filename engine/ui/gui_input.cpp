@@ -11,7 +11,9 @@
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/ui/container.h"
 #include "engine/ui/control.h"
+#include "engine/ui/line_edit.h"
 #include "engine/ui/popup_panel.h"
+#include "engine/ui/text_edit.h"
 #include "engine/ui/scroll_container.h"
 
 namespace zad {
@@ -312,6 +314,14 @@ bool GuiInput::handle_key(InputEvent& event) {
 // --- focus ---
 
 Control* GuiInput::focus_owner() const { return _focus.get(); }
+
+bool GuiInput::text_entry_has_focus() const {
+  const Control* focus = _focus.get();
+  if (!focus || !focus->is_visible_in_tree()) return false;
+  if (const auto* line = dynamic_cast<const LineEdit*>(focus)) return line->is_editable();
+  if (const auto* text = dynamic_cast<const TextEdit*>(focus)) return text->editable;
+  return false;
+}
 
 void GuiInput::set_focus(Control* control) {
   Control* old = _focus.get();

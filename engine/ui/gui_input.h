@@ -53,6 +53,8 @@ public:
   Control* control_at(Vector2 viewport_point);
 
   Control* focus_owner() const;
+  // An editable text field has the keyboard focus: letter keys are typing, not game shortcuts.
+  bool text_entry_has_focus() const;
   void set_focus(Control* control);
   // Drops the focus (only if `control` holds it, when given).
   void release_focus(Control* control = nullptr);

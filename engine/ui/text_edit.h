@@ -1,9 +1,12 @@
 #pragma once
-// TextEdit: a multi-line text field. Typed text goes in at the caret, Return starts a new line,
-// Backspace and Delete join lines at their ends, the arrows, Home and End move the caret; a click
-// places it. Lines that do not fit scroll vertically to keep the caret in view; a line wider than
-// the field is cut at its edge. text_changed is raised whenever the text really changes, typed or
-// set from code. The placeholder (a translation key) shows while empty.
+// TextEdit: a multi-line text field. Typed text goes in at the caret and replaces the selection,
+// Return starts a new line, Backspace and Delete join lines at their ends, the arrows, Home and
+// End move the caret (with Shift they extend the selection, Ctrl+Left / Ctrl+Right go by words,
+// Ctrl+Home / Ctrl+End to the text's ends); Ctrl+A selects everything, Ctrl+C, Ctrl+X and Ctrl+V
+// copy, cut and paste through the platform's clipboard. A click places the caret, a drag selects,
+// a double click selects a word. Lines that do not fit scroll vertically to keep the caret in
+// view; a line wider than the field is cut at its edge. text_changed is raised whenever the text
+// really changes, typed or set from code. The placeholder (a translation key) shows while empty.
 
 #include <string>
 #include <vector>
@@ -12,6 +15,8 @@
 #include "engine/ui/control.h"
 
 namespace zad {
+
+class InputEventKey;
 
 class TextEdit : public Registered<TextEdit, Control> {
 public:
@@ -30,10 +35,21 @@ public:
   const std::string& get_line(int line) const;
   int get_caret_line() const { return _line; }
   int get_caret_column() const { return _column; }
+  // Moves the caret from code (the selection is dropped).
   void set_caret(int line, int column);
   int get_first_visible_line() const { return _first_visible; }
   void insert_text_at_caret(std::string_view text);
   void clear() { set_text(""); }
+
+  // The selection runs between the anchor and the caret; it is empty when they meet.
+  bool has_selection() const { return _anchor_line != _line || _anchor_column != _column; }
+  std::string get_selected_text() const;
+  void select_all();
+  void deselect();
+  void delete_selection();
+  void copy_selection() const;
+  void cut_selection();
+  void paste();
 
   Signal<> text_changed;
   Signal<> caret_changed;
@@ -45,6 +61,19 @@ public:
   void _resized() override { keep_caret_visible(); }
 
 private:
+  struct Spot {
+    int line;
+    int column;
+    auto operator<=>(const Spot&) const = default;
+  };
+  Spot selection_from() const { return std::min(Spot{_anchor_line, _anchor_column}, Spot{_line, _column}); }
+  Spot selection_to() const { return std::max(Spot{_anchor_line, _anchor_column}, Spot{_line, _column}); }
+  // Moves the caret; the anchor stays when extending, else it follows.
+  void move_caret(int line, int column, bool extend);
+  // Removes the text between two spots without raising anything; the caret goes to `from`.
+  void erase(Spot from, Spot to);
+  Spot spot_at(Vector2 point) const;
+  bool handle_shortcut(const InputEventKey& key);
   TextStyle style() const { return theme_text_style(); }
   Rect2 content_rect() const;
   double line_height() const;
@@ -57,6 +86,9 @@ private:
   std::string _placeholder;
   int _line = 0;
   int _column = 0;
+  int _anchor_line = 0;
+  int _anchor_column = 0;
+  bool _dragging = false;
   int _first_visible = 0;
 };
 

@@ -68,6 +68,9 @@ void build_default(Theme& t) {
   t.set_constant("CheckButton", "switch_width", 64);
   t.set_constant("CheckButton", "switch_height", 32);
 
+  t.set_color("OptionButton", "arrow_color", text);
+  t.set_constant("OptionButton", "arrow_margin", 16);
+
   t.set_color("Label", "font_color", text);
   t.set_color("Label", "font_shadow_color", {0, 0, 0, 0});
   t.set_constant("Label", "line_spacing", 2);

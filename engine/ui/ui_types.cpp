@@ -8,6 +8,7 @@
 #include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
+#include "engine/ui/option_button.h"
 #include "engine/ui/margin_container.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
@@ -44,6 +45,7 @@ void register_ui_types() {
   r.add<Button>();
   r.add<TextureButton>();
   r.add<CheckButton>();
+  r.add<OptionButton>();
   r.add<Range>();
   r.add<HSlider>();
   r.add<VSlider>();

@@ -1,7 +1,9 @@
 #include "game/stages/main_scene/player.h"
 
 #include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
+#include "engine/ui/gui_input.h"
 #include "game/services/services.h"
 #include "game/stages/scene_manager.h"
 #include "narrative/runner/dialogue_runner.h"
@@ -42,9 +44,11 @@ void Player::_ready() {
 }
 
 void Player::_input(InputEvent& event) {
+  // "H" typed into a text field (the debug console's, say) is a letter, not the help key.
+  const bool typing = event.as<InputEventKey>() && get_tree() && GuiInput::of(*get_tree()).text_entry_has_focus();
   if (event.is_action_pressed(PAUSE_ACTION)) {
     on_pause_pressed();
-  } else if (event.is_action_pressed(HELP_ACTION)) {
+  } else if (!typing && event.is_action_pressed(HELP_ACTION)) {
     on_help_pressed();
   }
 }

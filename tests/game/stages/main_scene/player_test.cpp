@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_event.h"
+#include "engine/input/key_names.h"
+#include "engine/ui/line_edit.h"
 #include "game/game_test_tree.h"
 #include "game/stages/scene_manager.h"
 
@@ -100,6 +102,31 @@ TEST_F(PlayerTest, HelpIsIgnoredWhileATimelineRunsOrThePauseMenuIsShown) {
   menu->show();
   action(Player::HELP_ACTION);
   EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(PlayerTest, TheHelpKeyTypedIntoATextFieldIsALetter) {
+  InputEventKey h;
+  h.keycode = key_from_name("H");
+  tree.input_map().action_add_event(Player::HELP_ACTION, h);
+  auto* field = tree.current_scene()->make_child<LineEdit>("Field");
+  field->set_size({300, 50});
+  field->grab_focus();
+  const auto press_h = [this] {
+    key(key_from_name("H"), true);
+    frames(1);
+    key(key_from_name("H"), false);
+    frames(1);
+  };
+  press_h();
+  EXPECT_TRUE(journal.empty());
+  // A field that cannot be typed into leaves the key to the game, as does one without the focus.
+  field->set_editable(false);
+  press_h();
+  EXPECT_EQ(journal, (std::vector<std::string>{"toggle_help"}));
+  field->set_editable(true);
+  field->release_focus();
+  press_h();
+  EXPECT_EQ(journal, (std::vector<std::string>{"toggle_help", "toggle_help"}));
 }
 
 }  // namespace
