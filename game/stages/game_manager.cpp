@@ -159,8 +159,10 @@ Task GameManager::room_change(std::string new_room, bool stop_timeline) {
   }
 }
 
-Task GameManager::_on_game_loaded(std::string /*slot_name*/, ValueDict /*info*/) {
-  co_await load_room();
+Task GameManager::_on_game_loaded(std::string /*slot_name*/, ValueDict /*info*/) { co_await show_room(); }
+
+Task GameManager::show_room(std::string room) {
+  co_await load_room(std::move(room));
   if (ColorRectFade* f = fade()) co_await f->to_clear();
 }
 
