@@ -13,14 +13,15 @@
 #include "narrative/runner/dialogue_runner.h"
 #include "narrative/saves/save_store.h"
 #include "narrative/timeline/timeline_event.h"
+#include "game/story/variable_paths.h"
 
 namespace zad::game {
 
 namespace {
 
-constexpr const char* CURRENT_ROOM_NAME = "current_room_name";
-constexpr const char* DAY = "ZADRoute.day";
-constexpr const char* IS_NIGHT = "ZADRoute.is_night";
+using variable_paths::CURRENT_ROOM_NAME;
+using variable_paths::DAY;
+using variable_paths::IS_NIGHT;
 // The game screen's class (and every screen derived from it), by its registered name.
 constexpr const char* GAME_SCREEN_TYPE = "GameManager";
 
@@ -268,7 +269,7 @@ ValueDict File::make_extra_info(const ValueDict& extra_info, const std::string& 
   Value day(1);
   std::string room;
   if (DialogueRunner* r = runner()) {
-    is_night = Value(r->get_variable(IS_NIGHT).as_bool());
+    is_night = Value(r->variables().is_true(IS_NIGHT));
     day = Value(r->get_variable(DAY).as_int());
     room = r->get_variable(CURRENT_ROOM_NAME).as_text();
   }

@@ -44,7 +44,7 @@ void UiUtils::reset_mouse_cursor() {
   if (!display) return;
   GameServices* services = GameServices::current();
   DialogueRunner* runner = services ? services->dialogue_runner.get() : nullptr;
-  const bool torch = runner && runner->get_variable(FLASHLIGHT_VARIABLE).as_bool();
+  const bool torch = runner && runner->variables().is_true(FLASHLIGHT_VARIABLE);
   const std::string image = torch ? std::string(TORCH_CURSOR) : ProjectSettings::setting_text(DEFAULT_CURSOR_SETTING);
   std::shared_ptr<Texture> texture;
   if (!image.empty()) {
