@@ -41,7 +41,7 @@ enum class CommandStatus {
   Failed,    // the script fails at this line with the message
 };
 
-struct CommandResult {
+struct [[nodiscard]] CommandResult {
   CommandStatus status = CommandStatus::Done;
   std::string message;
 

@@ -5,8 +5,7 @@
 // room is left and another once the new one is shown), pauses into the pause menu and returns to
 // the title. The game scene's own node (MainScene) adds the event-bus listeners.
 //
-// Scene layout it expects under itself: "UI/OverlayMenu" (the pause menu, opened and closed by
-// name), "DefaultCamera2D", the fade named by the SceneManager setting, and the current room.
+// Scene layout it expects under itself: "UI/OverlayMenu" (the pause menu), "DefaultCamera2D", the fade named by the SceneManager setting, and the current room.
 // Lives from the screen's start until change_scenes swaps it out; when it leaves the tree the
 // dialogue runner's autosave is switched off.
 
@@ -21,6 +20,7 @@ class DefaultCamera2D;
 
 namespace zad::game {
 
+class OverlayMenu;
 class Room;
 
 class GameManager : public Registered<GameManager, SceneManager> {
@@ -63,7 +63,7 @@ public:
   void set_default_camera_transition(double seconds);
 
   Node* current_room() const { return _current_room.get(); }
-  Node* pause_menu() const;
+  OverlayMenu* pause_menu() const;
   DefaultCamera2D* default_camera() const;
 
   void _ready() override;
