@@ -1,6 +1,7 @@
 #include "engine/automation/command_args.h"
 
 #include <charconv>
+#include "engine/core/strings.h"
 
 namespace zad::command_args {
 namespace {
@@ -10,12 +11,6 @@ constexpr std::string_view BLANKS = " \t\r\n";
 bool is_blank(char c) { return BLANKS.find(c) != std::string_view::npos; }
 
 }  // namespace
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::vector<std::string_view> words(std::string_view text) {
   std::vector<std::string_view> out;

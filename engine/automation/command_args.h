@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/strings.h"
 
 namespace zad::command_args {
 
-// Without the blanks (spaces, tabs, line ends) around it.
-std::string_view trim(std::string_view text);
+using strings::trim;
 std::vector<std::string_view> words(std::string_view text);
 
 // The whole text as a number / a whole number; nothing else may follow.

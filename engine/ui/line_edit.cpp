@@ -25,7 +25,7 @@ void LineEdit::bind(ClassBuilder<LineEdit>& b) {
 
 LineEdit::LineEdit() {
   focus_mode = FocusMode::All;
-  size_flags_vertical = SIZE_SHRINK_CENTER;
+  set_v_size_flags(SIZE_SHRINK_CENTER);
 }
 
 void LineEdit::set_text(std::string text) {
