@@ -1,6 +1,7 @@
 #include "engine/automation/command_args.h"
 
 #include <charconv>
+
 #include "engine/core/strings.h"
 
 namespace zad::command_args {
@@ -8,7 +9,9 @@ namespace {
 
 constexpr std::string_view BLANKS = " \t\r\n";
 
-bool is_blank(char c) { return BLANKS.find(c) != std::string_view::npos; }
+bool is_blank(char c) {
+  return BLANKS.find(c) != std::string_view::npos;
+}
 
 }  // namespace
 

@@ -118,7 +118,8 @@ void register_expect_commands(AutomationDriver& driver) {
     if (w.size() < 3) return CommandResult::fail("expect-property needs NAME PROPERTY VALUE");
     const std::string_view value_text = w.back();
     const std::string property(w[w.size() - 2]);
-    const std::string name(command_args::trim(args.substr(0, static_cast<size_t>(w[w.size() - 2].data() - args.data()))));
+    const std::string name(
+        command_args::trim(args.substr(0, static_cast<size_t>(w[w.size() - 2].data() - args.data()))));
     const Node* first = nullptr;
     const Node* visible = nullptr;
     std::function<void(const Node*)> visit = [&](const Node* n) {
@@ -135,9 +136,10 @@ void register_expect_commands(AutomationDriver& driver) {
     const Value actual = node->get(property);
     const std::optional<Value> expected = Value::parse(value_text);
     if (!expected) return CommandResult::fail("expect-property: '" + std::string(value_text) + "' is not a value");
-    const bool same = (actual.is_number() && expected->is_number())
-                          ? std::abs(actual.as_real() - expected->as_real()) <= 1e-4 * std::max(1.0, std::abs(expected->as_real()))
-                          : actual.to_text() == expected->to_text();
+    const bool same =
+        (actual.is_number() && expected->is_number())
+            ? std::abs(actual.as_real() - expected->as_real()) <= 1e-4 * std::max(1.0, std::abs(expected->as_real()))
+            : actual.to_text() == expected->to_text();
     if (same) return CommandResult::done();
     return CommandResult::fail(name + "." + property + " is " + actual.to_text() + ", not " + expected->to_text());
   });
@@ -147,7 +149,6 @@ void register_expect_commands(AutomationDriver& driver) {
     return visible_named(args) ? CommandResult::fail("a node '" + std::string(args) + "' is visible")
                                : CommandResult::done();
   });
-
 }
 
 }  // namespace zad

@@ -16,7 +16,9 @@
 namespace zad {
 namespace {
 
-int button_bit(MouseButton b) { return 1 << (static_cast<int>(b) - 1); }
+int button_bit(MouseButton b) {
+  return 1 << (static_cast<int>(b) - 1);
+}
 
 std::string format_number(double v) {
   char buf[32];
@@ -162,11 +164,12 @@ void register_input_commands(AutomationDriver& driver) {
       default: {
         // One pixel of track is as close as a pointer gets; the step may round further.
         const double span = slider->get_max() - slider->get_min();
-        const double width = std::max(1.0, dynamic_cast<VSlider*>(slider) ? slider->get_size().y : slider->get_size().x);
+        const double width =
+            std::max(1.0, dynamic_cast<VSlider*>(slider) ? slider->get_size().y : slider->get_size().x);
         const double tolerance = std::max(slider->get_step(), span / width) + 1e-9;
         if (std::abs(slider->get_value() - drag.value) > tolerance) {
-          return CommandResult::fail("drag-slider: the slider ended at " + format_number(slider->get_value()) + ", not " +
-                                     format_number(drag.value));
+          return CommandResult::fail("drag-slider: the slider ended at " + format_number(slider->get_value()) +
+                                     ", not " + format_number(drag.value));
         }
         return CommandResult::done();
       }
@@ -255,7 +258,6 @@ void register_input_commands(AutomationDriver& driver) {
     }
     return CommandResult::done();
   });
-
 }
 
 }  // namespace zad

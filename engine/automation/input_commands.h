@@ -23,7 +23,7 @@ struct CommandResult;
 // What the script's hand holds between commands: where the pointer is, which buttons are down,
 // where each finger is.
 class ScriptInput {
-public:
+ public:
   explicit ScriptInput(SceneTree& tree) : tree(tree) {}
 
   void send_motion(Vector2 to);
@@ -34,8 +34,8 @@ public:
 
   SceneTree& tree;
   Vector2 pointer;
-  unsigned buttons = 0;             // held mouse buttons, bit (button - 1)
-  std::map<int, Vector2> fingers;   // finger index -> last position
+  unsigned buttons = 0;            // held mouse buttons, bit (button - 1)
+  std::map<int, Vector2> fingers;  // finger index -> last position
 };
 
 // Registers the input commands; they share one ScriptInput, which they keep alive.

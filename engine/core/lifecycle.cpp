@@ -16,10 +16,18 @@ void deliver_lifecycle_event(SceneTree& tree, LifecycleEvent event) {
       tree.input_state().release_all();
       tree.notify_all(Notification::FocusOut);
       break;
-    case LifecycleEvent::FocusGained: tree.notify_all(Notification::FocusIn); break;
-    case LifecycleEvent::Background: tree.notify_all(Notification::ApplicationPaused); break;
-    case LifecycleEvent::Foreground: tree.notify_all(Notification::ApplicationResumed); break;
-    case LifecycleEvent::GoBack: tree.notify_all(Notification::GoBackRequest); break;
+    case LifecycleEvent::FocusGained:
+      tree.notify_all(Notification::FocusIn);
+      break;
+    case LifecycleEvent::Background:
+      tree.notify_all(Notification::ApplicationPaused);
+      break;
+    case LifecycleEvent::Foreground:
+      tree.notify_all(Notification::ApplicationResumed);
+      break;
+    case LifecycleEvent::GoBack:
+      tree.notify_all(Notification::GoBackRequest);
+      break;
   }
 }
 

@@ -11,17 +11,19 @@ namespace zad::game {
 namespace {
 
 class RoomCommandsTest : public testing::StoryTestTree {
-protected:
+ protected:
   RoomCommandsTest() : driver(tree) {
     write_content("stages/main_scene/game.json", R"({"uid": "uid://game", "root": {
       "name": "Game", "type": "main_scene", "properties": {"_fade": "UI/Fade"},
       "children": [{"name": "UI", "type": "CanvasLayer", "children": [
         {"name": "Fade", "type": "ColorRectFade"}]}]}})");
     for (const std::string name : {"a", "b"}) {
-      write_content("stages/rooms/test/" + name + ".json",
-                    R"({"uid": "uid://room_)" + name + R"(", "root": {"name": "Room_)" + name + R"(", "type": "Room"}})");
+      write_content(
+          "stages/rooms/test/" + name + ".json",
+          R"({"uid": "uid://room_)" + name + R"(", "root": {"name": "Room_)" + name + R"(", "type": "Room"}})");
     }
-    write_content("ui/title/title.json", R"({"uid": "uid://title", "root": {"name": "Title", "type": "SceneManager"}})");
+    write_content("ui/title/title.json",
+                  R"({"uid": "uid://title", "root": {"name": "Title", "type": "SceneManager"}})");
     start_services();
     register_room_commands(driver);
     driver.set_failure_sink([this](std::string_view line) { failure = line; });
