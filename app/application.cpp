@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "engine/audio/audio_server.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/files/content_fs.h"
@@ -144,7 +145,6 @@ bool Application::start() {
   if (!_options.script.empty()) {
     _driver = std::make_unique<AutomationDriver>(*_tree);
     _driver->set_screenshot_hook([this](const std::string& path, std::string& error) { return take_screenshot(path, error); });
-    _driver->set_lifecycle_hook([this](LifecycleEvent e) { deliver_lifecycle(e); });
     if (!_driver->load_file(_options.script)) return false;
   }
   return true;
@@ -158,29 +158,12 @@ void Application::show_first_screen() {
   if (auto root = scene->instantiate()) _tree->change_scene(std::move(root));
 }
 
-void Application::deliver_lifecycle(LifecycleEvent event) {
-  switch (event) {
-    case LifecycleEvent::CloseRequest:
-      _tree->notify_all(Notification::WindowCloseRequest);
-      if (_tree->is_auto_accept_quit()) _tree->quit(0);
-      break;
-    case LifecycleEvent::FocusLost:
-      _tree->input_state().release_all();
-      _tree->notify_all(Notification::FocusOut);
-      break;
-    case LifecycleEvent::FocusGained: _tree->notify_all(Notification::FocusIn); break;
-    case LifecycleEvent::Background: _tree->notify_all(Notification::ApplicationPaused); break;
-    case LifecycleEvent::Foreground: _tree->notify_all(Notification::ApplicationResumed); break;
-    case LifecycleEvent::GoBack: _tree->notify_all(Notification::GoBackRequest); break;
-  }
-}
-
 void Application::pump_events() {
   SdlEventTranslator::Output out;
   SDL_Event e;
   while (SDL_PollEvent(&e)) _events.translate(e, out);
   for (auto& input : out.input) _tree->push_input(std::move(input));
-  for (LifecycleEvent l : out.lifecycle) deliver_lifecycle(l);
+  for (LifecycleEvent l : out.lifecycle) deliver_lifecycle_event(*_tree, l);
 }
 
 bool Application::take_screenshot(const std::string& path, std::string& error) {

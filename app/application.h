@@ -43,7 +43,6 @@ public:
   int run();
 
   // Delivers a life-cycle event as the window would (the driver's `window` command uses it).
-  void deliver_lifecycle(LifecycleEvent event);
 
 private:
   bool start();

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/automation/automation_driver.h"
+#include "engine/core/lifecycle.h"
 #include "engine/core/math.h"
 #include "engine/input/input_event.h"
 

@@ -5,6 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/files/content_fs.h"
 #include "game/services/services.h"
+#include "game/stages/room_commands.h"
 #include "game/stages/scene_manager.h"
 #include "game/stages/main_scene/screen_effect_commands.h"
 #include "game/ui/title/title_commands.h"
@@ -40,6 +41,8 @@ bool start_game(StartupContext& context) {
     register_story_commands(*context.driver, *runner);
     game::register_title_commands(*context.driver);
     game::register_screen_effect_commands(*context.driver);
+
+    game::register_room_commands(*context.driver);
   }
   return game::SceneManager::show_screen(context.tree, FIRST_SCREEN);
 }

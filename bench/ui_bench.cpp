@@ -79,7 +79,7 @@ struct Menu {
       auto* row = list->add_child(std::make_unique<HBoxContainer>());
       auto* label = row->add_child(std::make_unique<Label>("Setting number " + std::to_string(i)));
       label->auto_translate = false;
-      label->size_flags_horizontal = Control::SIZE_EXPAND_FILL;
+      label->set_h_size_flags(Control::SIZE_EXPAND_FILL);
       row->add_child(std::make_unique<Button>("Change"))->auto_translate = false;
       row->add_child(std::make_unique<CheckButton>("On"))->auto_translate = false;
     }

@@ -10,16 +10,16 @@
 // failure prints "FILE:LINE: message" on standard error and ends the script with exit code 1; a
 // script that ran to its end with every expectation held ends with 0 (and asks the tree to quit).
 //
-// The engine registers its own commands (wait, frames, move, click, click-node, key, expect-log,
-// screenshot, window, scene, ...; see register_builtin_commands); layers above add theirs through
-// register_command (the dialogue runner adds advance, choose, set, expect, ...). Anything the
-// engine cannot do itself (taking a screenshot, delivering a window life-cycle event the way the
-// application does) goes through the hooks the application sets.
+// The driver is the script runner: it reads the script, runs its commands frame by frame and
+// reports. The engine's commands come in three groups: the session's own (wait, frames, window,
+// screenshot, scene, quit; here), the input commands (input_commands.h) and the expectations
+// (expect_commands.h); their arguments are read with command_args.h. Layers above add theirs
+// through register_command (the dialogue runner adds advance, choose, set, expect, ...). What the
+// engine cannot do itself (taking a screenshot) goes through the hooks the application sets.
 
 #include <any>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,8 +27,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/lifecycle.h"
 #include "engine/core/math.h"
-#include "engine/input/input_event.h"
 
 namespace zad {
 
@@ -41,7 +41,7 @@ enum class CommandStatus {
   Failed,    // the script fails at this line with the message
 };
 
-struct CommandResult {
+struct [[nodiscard]] CommandResult {
   CommandStatus status = CommandStatus::Done;
   std::string message;
 
@@ -68,9 +68,6 @@ struct CommandContext {
 
 // `args` is the rest of the line after the command name, with surrounding blanks trimmed.
 using CommandHandler = std::function<CommandResult(std::string_view args, CommandContext& context)>;
-
-// A window or application life-cycle event the `window` command sends.
-enum class LifecycleEvent { CloseRequest, FocusLost, FocusGained, Background, Foreground, GoBack };
 
 class AutomationDriver {
 public:
@@ -115,8 +112,8 @@ public:
   // Writes the current frame as a PNG; answers false with the reason in `error`.
   using ScreenshotHook = std::function<bool(const std::string& path, std::string& error)>;
   void set_screenshot_hook(ScreenshotHook hook) { _screenshot = std::move(hook); }
-  // Delivers a life-cycle event as the application would. Without a hook the driver sends the
-  // matching notification to the tree (and quits on a close request the tree auto-accepts).
+  // Delivers a life-cycle event as the application would. Without a hook the driver delivers it
+  // itself through deliver_lifecycle_event (engine/core/lifecycle.h), as the application does.
   using LifecycleHook = std::function<void(LifecycleEvent)>;
   void set_lifecycle_hook(LifecycleHook hook) { _lifecycle = std::move(hook); }
   // Writes failure lines; standard error by default (tests capture them).
@@ -133,10 +130,6 @@ public:
   // here and moves it past its match.
   size_t log_cursor() const { return _log_cursor; }
   void set_log_cursor(size_t index) { _log_cursor = index; }
-  // Where the pointer was last moved by the script (click without coordinates is not a thing,
-  // but drags and hovers chain from here).
-  Vector2 pointer() const { return _pointer; }
-  void set_pointer(Vector2 position) { _pointer = position; }
   void deliver_lifecycle(LifecycleEvent event);
   bool take_screenshot(const std::string& path, std::string& error);
   // Ends the script now as a success (the `quit` command).
@@ -157,10 +150,6 @@ private:
   void register_builtin_commands();
   bool check_commands();
   void fail_at(const ScriptLine& line, const std::string& message);
-  void send_motion(Vector2 to);
-  void send_button(MouseButton button, bool pressed);
-  void send_key(int keycode, bool pressed);
-  CommandResult click_at(Vector2 point, MouseButton button, CommandContext& context);
 
   SceneTree& _tree;
   std::unordered_map<std::string, CommandHandler> _commands;
@@ -177,9 +166,6 @@ private:
   std::vector<std::string> _log_lines;
   size_t _log_cursor = 0;
   int _log_sink = -1;
-  Vector2 _pointer;
-  unsigned _buttons = 0;             // held mouse buttons, bit (button - 1)
-  std::map<int, Vector2> _fingers;   // finger index -> last position
 
   ScreenshotHook _screenshot;
   LifecycleHook _lifecycle;

@@ -16,7 +16,7 @@ class ClassInfo;
 
 // Result of a by-name call: ok with a value, or an error text (unknown method, wrong argument
 // count, wrong argument type). Failures are values, never exceptions.
-struct CallResult {
+struct [[nodiscard]] CallResult {
   bool ok = true;
   Value value;
   std::string error;

@@ -41,6 +41,8 @@ public:
   Node* current_scene() const { return _current_scene.get(); }
   // Swaps the current scene at the end of this frame (the old one is freed).
   void change_scene(std::unique_ptr<Node> scene);
+  // A change_scene asked for in this frame that has not happened yet.
+  bool scene_change_pending() const { return _scene_change_pending; }
 
   // --- frame ---
   // Runs one frame with the clock's delta (or the given one).

@@ -3,6 +3,7 @@
 #include "engine/files/atomic_write.h"
 #include "engine/files/encrypted_file.h"
 #include "engine/files/file_lock.h"
+#include "engine/core/strings.h"
 
 namespace zad {
 
@@ -22,12 +23,6 @@ std::string name_text(std::string_view name) {
   return plain_word(name) ? std::string(name) : Value(std::string(name)).to_text();
 }
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
 // Length of the quoted text at the start of s (quotes included), 0 when it does not close.
 size_t quoted_length(std::string_view s) {
   const char q = s[0];
@@ -42,7 +37,7 @@ size_t quoted_length(std::string_view s) {
 }
 
 bool read_name(std::string_view s, std::string& out) {
-  s = trim(s);
+  s = strings::trim(s, strings::LINE_BLANKS);
   if (!s.empty() && (s[0] == '"' || s[0] == '\'')) {
     if (quoted_length(s) != s.size()) return false;
     auto v = Value::parse(s);
@@ -121,7 +116,7 @@ FileStatus ConfigFile::parse(std::string_view text) {
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view line = trim(text.substr(pos, end - pos));
+    std::string_view line = strings::trim(text.substr(pos, end - pos), strings::LINE_BLANKS);
     pos = end + 1;
     ++line_no;
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
@@ -137,7 +132,7 @@ FileStatus ConfigFile::parse(std::string_view text) {
       size_t q = quoted_length(line);
       if (q == 0) return fail("unclosed quoted key");
       eq = line.find('=', q);
-      if (eq == std::string_view::npos || !trim(line.substr(q, eq - q)).empty()) return fail("expected '=' after the key");
+      if (eq == std::string_view::npos || !strings::trim(line.substr(q, eq - q), strings::LINE_BLANKS).empty()) return fail("expected '=' after the key");
     } else {
       eq = line.find('=');
       if (eq == std::string_view::npos) return fail("expected key=value");

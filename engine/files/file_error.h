@@ -9,7 +9,7 @@
 
 namespace zad {
 
-enum class FileError {
+enum class [[nodiscard]] FileError {
   Ok = 0,
   NotFound,          // the file (or folder) does not exist
   CantOpen,          // exists but cannot be opened (permissions, a folder in the way)

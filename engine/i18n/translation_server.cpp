@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/files/content_fs.h"
+#include "engine/core/strings.h"
 
 namespace zad {
 
@@ -72,12 +73,6 @@ std::string lower(std::string_view s) {
   return out;
 }
 
-std::string trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return std::string(s);
-}
-
 }  // namespace
 
 TranslationServer::TranslationServer() : _previous(g_current) { g_current = this; }
@@ -120,7 +115,7 @@ bool TranslationServer::load_csv(std::string_view text, std::string_view source)
   int key_index = -1;
   std::vector<int> column_of_field(header.size(), -1);
   for (size_t f = 0; f < header.size(); ++f) {
-    const std::string name = trimmed(header[f]);
+    const std::string name = std::string(strings::trim(header[f], strings::SPACES_AND_TABS));
     const std::string lname = lower(name);
     if (key_index < 0 && (lname == "key" || lname == "keys")) {
       key_index = static_cast<int>(f);
@@ -142,7 +137,7 @@ bool TranslationServer::load_csv(std::string_view text, std::string_view source)
   for (size_t r = 1; r < rows.size(); ++r) {
     const auto& row = rows[r];
     if (static_cast<size_t>(key_index) >= row.size()) continue;
-    const std::string key = trimmed(row[key_index]);
+    const std::string key = std::string(strings::trim(row[key_index], strings::SPACES_AND_TABS));
     if (key.empty()) continue;
     auto& texts = _texts[key];
     texts.resize(_columns.size());

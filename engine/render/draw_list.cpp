@@ -7,6 +7,7 @@
 #include "engine/render/viewport.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/scene2d/point_light2d.h"
+#include "engine/render/screen_bounds.h"
 
 namespace zad {
 namespace {
@@ -14,16 +15,6 @@ constexpr int Z_LIMIT = 4096;
 // No clipping: far larger than any viewport, small enough not to overflow when intersected.
 constexpr PixelRect UNCLIPPED{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
 
-PixelRect screen_box(const Transform2D& t, const Rect2& r) {
-  const Vector2 corners[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}), t.xform(r.end()),
-                              t.xform({r.position.x, r.end().y})};
-  double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-  for (const Vector2& c : corners) {
-    x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
-  }
-  const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
-  return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
-}
 }  // namespace
 
 size_t DrawList::item_count() const {
@@ -66,7 +57,7 @@ void DrawList::visit(Node* node, Walk walk) {
     } else if (drawn.a > 0.0) {
       _passes[walk.pass].items.push_back({item, t, drawn, z, walk.clip});
     }
-    const PixelRect clip = item->is_clipping_children() ? walk.clip.intersect(screen_box(t, item->get_rect())) : walk.clip;
+    const PixelRect clip = item->is_clipping_children() ? walk.clip.intersect(screen_bounds(t, item->get_rect())) : walk.clip;
     walk = {walk.pass, t, chain, z, clip};
   } else {
     // A plain node breaks the chains: below it, items start again from their canvas's origin.

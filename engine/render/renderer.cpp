@@ -27,6 +27,7 @@
 #include "engine/scene2d/point_light2d.h"
 #include "engine/scene2d/sprite2d.h"
 #include "engine/scene2d/texture_rect.h"
+#include "engine/render/screen_bounds.h"
 
 namespace zad {
 namespace {
@@ -38,18 +39,6 @@ std::string_view effect_key(std::string_view shader) {
   if (size_t slash = shader.find_last_of('/'); slash != std::string_view::npos) shader.remove_prefix(slash + 1);
   if (size_t dot = shader.find('.'); dot != std::string_view::npos) shader = shader.substr(0, dot);
   return shader;
-}
-
-PixelRect screen_bounds(const Transform2D& t, const Rect2& r) {
-  const Vector2 corners[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}), t.xform(r.end()),
-                              t.xform({r.position.x, r.end().y})};
-  double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-  for (const Vector2& c : corners) {
-    x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
-  }
-  // Pixels whose centres fall inside.
-  const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
-  return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
 }
 
 // Whether an item paints every pixel of the viewport opaquely, so the frame need not be cleared

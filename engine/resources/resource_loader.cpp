@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/files/content_fs.h"
 #include "engine/resources/instance_context.h"
+#include "engine/core/strings.h"
 
 namespace zad {
 namespace {
@@ -37,13 +38,6 @@ bool is_identifier(std::string_view ref) {
   return ref.starts_with(ResourceLoader::IDENTIFIER_PREFIX);
 }
 
-std::string trim(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return std::string(s.substr(b, e - b));
-}
-
 }  // namespace
 
 // --- resource references (declared in resource.h) ---
@@ -61,7 +55,7 @@ bool resolve_resource_ref(const Value& ref, const ClassInfo& expected, std::shar
   } else {
     return false;
   }
-  if (trim(text).empty()) return true;
+  if (strings::trim(text).empty()) return true;
   ResourceLoader* loader = ResourceLoader::current();
   if (!loader) {
     ResourceLoader::report_error("cannot load '" + text + "': no resource loader");
@@ -147,7 +141,7 @@ std::shared_ptr<Resource> ResourceLoader::load_checked(std::string_view ref, con
 }
 
 std::shared_ptr<Resource> ResourceLoader::load(std::string_view ref_in, std::string& error) {
-  const std::string ref = trim(ref_in);
+  const std::string ref(strings::trim(ref_in));
   auto fail = [&](const std::string& why) -> std::shared_ptr<Resource> {
     error = "cannot load '" + ref + "': " + why;
     return nullptr;
@@ -233,7 +227,7 @@ std::shared_ptr<Resource> ResourceLoader::load_path(const std::string& path, std
 }
 
 bool ResourceLoader::exists(std::string_view ref) {
-  std::string s = trim(ref);
+  std::string s(strings::trim(ref));
   if (size_t sep = s.find("::"); sep != std::string::npos) s.resize(sep);
   auto p = path_of(s);
   ContentFS* content = fs();
@@ -241,7 +235,7 @@ bool ResourceLoader::exists(std::string_view ref) {
 }
 
 std::optional<std::string> ResourceLoader::path_of(std::string_view ref_in) {
-  const std::string ref = trim(ref_in);
+  const std::string ref(strings::trim(ref_in));
   if (!is_identifier(ref)) {
     auto p = ContentFS::normalize(ref);
     if (!p || p->empty()) return std::nullopt;
@@ -258,7 +252,7 @@ std::optional<std::string> ResourceLoader::path_of(std::string_view ref_in) {
 }
 
 std::string ResourceLoader::identifier_of(std::string_view path_in) {
-  auto path = ContentFS::normalize(trim(path_in));
+  auto path = ContentFS::normalize(std::string(strings::trim(path_in)));
   if (!path || path->empty()) return {};
   if (auto r = cached(*path); r && !r->resource_id().empty()) return r->resource_id();
   ensure_identifiers();

@@ -51,8 +51,8 @@ void BoxContainer::_sort_children() {
     Vector2 m = kids[i]->get_combined_minimum_size();
     lens[i] = vertical ? m.y : m.x;
     total_min += lens[i];
-    int flags = vertical ? kids[i]->size_flags_vertical : kids[i]->size_flags_horizontal;
-    if (flags & SIZE_EXPAND) ratio_sum += std::max(0.0, kids[i]->size_flags_stretch_ratio);
+    int flags = vertical ? kids[i]->get_v_size_flags() : kids[i]->get_h_size_flags();
+    if (flags & SIZE_EXPAND) ratio_sum += std::max(0.0, kids[i]->get_stretch_ratio());
   }
   double free = std::max(0.0, avail - total_min);
   double start = 0;
@@ -61,9 +61,9 @@ void BoxContainer::_sort_children() {
     double given = 0;
     size_t last = 0;
     for (size_t i = 0; i < kids.size(); ++i) {
-      int flags = vertical ? kids[i]->size_flags_vertical : kids[i]->size_flags_horizontal;
+      int flags = vertical ? kids[i]->get_v_size_flags() : kids[i]->get_h_size_flags();
       if (!(flags & SIZE_EXPAND)) continue;
-      double share = std::floor(free * std::max(0.0, kids[i]->size_flags_stretch_ratio) / ratio_sum);
+      double share = std::floor(free * std::max(0.0, kids[i]->get_stretch_ratio()) / ratio_sum);
       lens[i] += share;
       given += share;
       last = i;

@@ -46,8 +46,8 @@ void Container::fit_child_in_rect(Control* child, const Rect2& rect) {
     }
     len = min_len;
   };
-  axis(r.position.x, r.size.x, min.x, child->size_flags_horizontal);
-  axis(r.position.y, r.size.y, min.y, child->size_flags_vertical);
+  axis(r.position.x, r.size.x, min.x, child->get_h_size_flags());
+  axis(r.position.y, r.size.y, min.y, child->get_v_size_flags());
   child->fit_in_rect(r);
 }
 

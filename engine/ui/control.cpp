@@ -54,7 +54,7 @@ void Control::bind(ClassBuilder<Control>& b) {
   b.property("custom_minimum_size", &Control::get_custom_minimum_size, &Control::set_custom_minimum_size);
   b.property("size_flags_horizontal", &Control::get_h_size_flags, &Control::set_h_size_flags);
   b.property("size_flags_vertical", &Control::get_v_size_flags, &Control::set_v_size_flags);
-  b.field("size_flags_stretch_ratio", &Control::size_flags_stretch_ratio);
+  b.property("size_flags_stretch_ratio", &Control::get_stretch_ratio, &Control::set_stretch_ratio);
   b.field("clip_contents", &Control::clip_contents);
   b.field("mouse_filter", &Control::mouse_filter);
   b.field("focus_mode", &Control::focus_mode);
@@ -305,14 +305,20 @@ void Control::update_minimum_size() {
 }
 
 void Control::set_h_size_flags(int flags) {
-  if (flags == size_flags_horizontal) return;
-  size_flags_horizontal = flags;
+  if (flags == _size_flags_horizontal) return;
+  _size_flags_horizontal = flags;
   if (auto* p = dynamic_cast<Container*>(parent())) p->queue_sort();
 }
 
 void Control::set_v_size_flags(int flags) {
-  if (flags == size_flags_vertical) return;
-  size_flags_vertical = flags;
+  if (flags == _size_flags_vertical) return;
+  _size_flags_vertical = flags;
+  if (auto* p = dynamic_cast<Container*>(parent())) p->queue_sort();
+}
+
+void Control::set_stretch_ratio(double ratio) {
+  if (ratio == _size_flags_stretch_ratio) return;
+  _size_flags_stretch_ratio = ratio;
   if (auto* p = dynamic_cast<Container*>(parent())) p->queue_sort();
 }
 
@@ -408,8 +414,8 @@ void Control::set_theme(std::shared_ptr<Theme> theme) {
 }
 
 void Control::set_theme_type_variation(std::string type) {
-  if (type == theme_type_variation) return;
-  theme_type_variation = std::move(type);
+  if (type == _theme_type_variation) return;
+  _theme_type_variation = std::move(type);
   propagate_theme_changed();
 }
 
@@ -429,7 +435,7 @@ std::vector<std::string_view> Control::theme_type_chain(std::string_view type) c
     chain.push_back(type);
     return chain;
   }
-  if (!theme_type_variation.empty()) chain.push_back(theme_type_variation);
+  if (!_theme_type_variation.empty()) chain.push_back(_theme_type_variation);
   for (const ClassInfo* info = &class_info(); info; info = info->parent()) {
     chain.push_back(info->name());
     if (info->name() == Control::TYPE_NAME) break;

@@ -103,13 +103,14 @@ public:
   // Call when what _get_minimum_size answers may have changed.
   void update_minimum_size();
 
-  int size_flags_horizontal = SIZE_FILL;
-  int size_flags_vertical = SIZE_FILL;
-  double size_flags_stretch_ratio = 1.0;
+  // How a container sizes this control; setting any of them makes the parent container sort
+  // its children again.
   void set_h_size_flags(int flags);
   void set_v_size_flags(int flags);
-  int get_h_size_flags() const { return size_flags_horizontal; }
-  int get_v_size_flags() const { return size_flags_vertical; }
+  int get_h_size_flags() const { return _size_flags_horizontal; }
+  int get_v_size_flags() const { return _size_flags_vertical; }
+  void set_stretch_ratio(double ratio);
+  double get_stretch_ratio() const { return _size_flags_stretch_ratio; }
 
   // Children drawn outside the rectangle are cut off (and not hit by the pointer there).
   bool clip_contents = false;
@@ -141,10 +142,10 @@ public:
   // --- theme ---
   std::shared_ptr<Theme> get_theme() const { return _theme; }
   void set_theme(std::shared_ptr<Theme> theme);
-  // Asked before the class name in the type chain ("ChoiceButton" over "Button").
-  std::string theme_type_variation;
+  // Asked before the class name in the type chain ("ChoiceButton" over "Button"); setting it
+  // restyles the control and its children.
   void set_theme_type_variation(std::string type);
-  const std::string& get_theme_type_variation() const { return theme_type_variation; }
+  const std::string& get_theme_type_variation() const { return _theme_type_variation; }
 
   Color get_theme_color(std::string_view name, std::string_view type = {}) const;
   int get_theme_constant(std::string_view name, std::string_view type = {}) const;
@@ -253,6 +254,10 @@ private:
   template <class F>
   bool walk_themes(std::string_view type, F&& found) const;
 
+  int _size_flags_horizontal = SIZE_FILL;
+  int _size_flags_vertical = SIZE_FILL;
+  double _size_flags_stretch_ratio = 1.0;
+  std::string _theme_type_variation;
   std::array<double, 4> _anchors{0, 0, 0, 0};
   std::array<double, 4> _offsets{0, 0, 0, 0};
   Vector2 _position;

@@ -56,8 +56,8 @@ GridContainer::Lines GridContainer::measure() const {
     const Vector2 m = kids[i]->get_combined_minimum_size();
     l.widths[c] = std::max(l.widths[c], m.x);
     l.heights[r] = std::max(l.heights[r], m.y);
-    if (kids[i]->size_flags_horizontal & SIZE_EXPAND) l.expand_col[c] = true;
-    if (kids[i]->size_flags_vertical & SIZE_EXPAND) l.expand_row[r] = true;
+    if (kids[i]->get_h_size_flags() & SIZE_EXPAND) l.expand_col[c] = true;
+    if (kids[i]->get_v_size_flags() & SIZE_EXPAND) l.expand_row[r] = true;
   }
   return l;
 }

@@ -18,7 +18,7 @@ void Label::bind(ClassBuilder<Label>& b) {
 
 Label::Label() {
   mouse_filter = MouseFilter::Ignore;
-  size_flags_vertical = SIZE_SHRINK_CENTER;
+  set_v_size_flags(SIZE_SHRINK_CENTER);
   apply_style();
 }
 

@@ -42,7 +42,7 @@ void LineEdit::bind(ClassBuilder<LineEdit>& b) {
 
 LineEdit::LineEdit() {
   focus_mode = FocusMode::All;
-  size_flags_vertical = SIZE_SHRINK_CENTER;
+  set_v_size_flags(SIZE_SHRINK_CENTER);
 }
 
 int LineEdit::length() const { return static_cast<int>(utf8::length(_text)); }

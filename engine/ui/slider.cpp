@@ -16,7 +16,7 @@ void Slider::bind(ClassBuilder<Slider>& b) {
 
 Slider::Slider() {
   focus_mode = FocusMode::All;
-  size_flags_vertical = SIZE_SHRINK_CENTER;
+  set_v_size_flags(SIZE_SHRINK_CENTER);
 }
 
 double Slider::grabber_size() const {

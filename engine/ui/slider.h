@@ -56,8 +56,8 @@ public:
   static constexpr const char* TYPE_NAME = "VSlider";
   VSlider() {
     _vertical = true;
-    size_flags_horizontal = SIZE_SHRINK_CENTER;
-    size_flags_vertical = SIZE_FILL;
+    set_h_size_flags(SIZE_SHRINK_CENTER);
+    set_v_size_flags(SIZE_FILL);
   }
 };
 

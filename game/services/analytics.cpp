@@ -12,6 +12,7 @@
 #include "game/services/file.h"
 #include "game/services/services.h"
 #include "narrative/runner/dialogue_runner.h"
+#include "game/story/variable_paths.h"
 
 namespace zad::game {
 
@@ -85,14 +86,14 @@ void Analytics::send_achievement_event(const std::string& achievement_key) {
 }
 void Analytics::send_choice_event(const std::string& choice_made) { send_event("CHOICE", choice_made); }
 void Analytics::send_temperature() {
-  send_event("CHOICE", "zad_temperature_" + story_text("ZADRoute.RoomDesign.temperature"));
+  send_event("CHOICE", "zad_temperature_" + story_text(variable_paths::TEMPERATURE));
 }
 void Analytics::send_office_style() {
-  send_event("CHOICE", "zad_office_style_" + story_text("ZADRoute.RoomDesign.office_style"));
+  send_event("CHOICE", "zad_office_style_" + story_text(variable_paths::OFFICE_STYLE));
 }
-void Analytics::send_relationship_event() { send_event("ZAD_RELATIONSHIP", story_value("ZADRoute.relationship")); }
+void Analytics::send_relationship_event() { send_event("ZAD_RELATIONSHIP", story_value(variable_paths::RELATIONSHIP)); }
 void Analytics::send_choices_counter_event() {
-  send_event("ZAD_CHOICES_COUNTER", story_value("ZADRoute.zad_choices_counter"));
+  send_event("ZAD_CHOICES_COUNTER", story_value(variable_paths::ZAD_CHOICES_COUNTER));
 }
 // The name is escaped here and once more by the JSON writing of the body, as the capture side
 // expects it.

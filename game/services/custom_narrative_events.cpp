@@ -12,6 +12,7 @@
 #include "game/services/sounds.h"
 #include "narrative/runner/command_registry.h"
 #include "narrative/runner/dialogue_runner.h"
+#include "engine/core/strings.h"
 
 namespace zad::game {
 
@@ -175,7 +176,7 @@ void CustomNarrativeEvents::game_over() {
 }
 
 std::string CustomNarrativeEvents::ending_id(const std::string& ending) {
-  std::string id = Unlocks::trim(ending);
+  std::string id(strings::trim(ending));
   for (char& c : id) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }

@@ -13,6 +13,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
+#include "game/story/variable_paths.h"
 
 namespace zad {
 class CommandRegistry;
@@ -100,9 +101,9 @@ public:
   static constexpr const char* ENDING_UNLOCKED_SCREEN = "ui/ending_unlocked/ending_unlocked";
   static constexpr const char* TITLE_SCREEN = "ui/title/title";
   // The folder of night-six reactions that calculate_zad_relationship scores.
-  static constexpr const char* NIGHT6_REACTIONS = "ZADRoute.Night6InteractedObjects";
-  static constexpr const char* RELATIONSHIP = "ZADRoute.relationship";
-  static constexpr const char* CHOICES_COUNTER = "ZADRoute.zad_choices_counter";
+  static constexpr const char* NIGHT6_REACTIONS = variable_paths::NIGHT6_INTERACTED_OBJECTS;
+  static constexpr const char* RELATIONSHIP = variable_paths::RELATIONSHIP;
+  static constexpr const char* CHOICES_COUNTER = variable_paths::ZAD_CHOICES_COUNTER;
 
   FromBedModularCDE from_bed_modular;
   ExploreSPDCDE explore_zad;

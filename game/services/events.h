@@ -5,6 +5,7 @@
 // that only declares signals, addressed as group then signal (events().room.change_room).
 // The bus keeps no state but its connections; it lives for the whole run.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/node.h"
@@ -23,14 +24,20 @@ public:
   Signal<std::string> change_room_temperature;        // "warm", "cold", ...
 };
 
-// Confirmation requests: the asking object, the name of its method to run when the player
-// confirms, and the name of its method to run on back (empty: nothing runs on back).
+// A confirmation request: what runs when the player confirms and what runs on back (empty:
+// nothing). Neither runs once the asking object is gone, so the callbacks may use it freely.
+struct ConfirmRequest {
+  Weak<Object> asked_by;
+  std::function<void()> on_ok;
+  std::function<void()> on_back;
+};
+
 class CustomPopupEvent : public Registered<CustomPopupEvent, Object> {
 public:
   static constexpr const char* TYPE_NAME = "CustomPopupEvent";
-  Signal<Object*, std::string, std::string> show_unsaved_warning;
-  Signal<Object*, std::string, std::string> show_delete_warning;
-  Signal<Object*, std::string, std::string> show_overwrite_warning;
+  Signal<ConfirmRequest> show_unsaved_warning;
+  Signal<ConfirmRequest> show_delete_warning;
+  Signal<ConfirmRequest> show_overwrite_warning;
 };
 
 class HintEvent : public Registered<HintEvent, Object> {

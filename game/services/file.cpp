@@ -9,20 +9,21 @@
 #include "engine/render/texture.h"
 #include "game/services/global.h"
 #include "game/services/services.h"
+#include "game/stages/game_manager.h"
 #include "narrative/history/seen_history.h"
 #include "narrative/runner/dialogue_runner.h"
 #include "narrative/saves/save_store.h"
 #include "narrative/timeline/timeline_event.h"
+#include "game/story/variable_paths.h"
 
 namespace zad::game {
 
 namespace {
 
-constexpr const char* CURRENT_ROOM_NAME = "current_room_name";
-constexpr const char* DAY = "ZADRoute.day";
-constexpr const char* IS_NIGHT = "ZADRoute.is_night";
+using variable_paths::CURRENT_ROOM_NAME;
+using variable_paths::DAY;
+using variable_paths::IS_NIGHT;
 // The game screen's class (and every screen derived from it), by its registered name.
-constexpr const char* GAME_SCREEN_TYPE = "GameManager";
 
 std::string local_datetime_text() {
   std::time_t now = std::time(nullptr);
@@ -136,7 +137,9 @@ Task File::delayed_start() {
     if (File* file = self.get()) {
       file->queue_global_info(key, std::move(history));
     } else {
-      store->set_global_info(key, history);
+      if (const SaveError error = store->set_global_info(key, history); error != SaveError::Ok) {
+        log::warning("Cannot store the seen history under '" + key + "': " + save_error_name(error));
+      }
     }
   });
   store.set_autosave_mode(AutosaveMode::OnText);
@@ -268,7 +271,7 @@ ValueDict File::make_extra_info(const ValueDict& extra_info, const std::string& 
   Value day(1);
   std::string room;
   if (DialogueRunner* r = runner()) {
-    is_night = Value(r->get_variable(IS_NIGHT).as_bool());
+    is_night = Value(r->variables().is_true(IS_NIGHT));
     day = Value(r->get_variable(DAY).as_int());
     room = r->get_variable(CURRENT_ROOM_NAME).as_text();
   }
@@ -374,7 +377,9 @@ void File::on_saved(const Value& notice) {
     // A save the runner made on its own: complete its info as the game's saves have it.
     const std::string room = r->get_variable(CURRENT_ROOM_NAME).as_text();
     const ValueDict info = make_extra_info(r->saves().slot_info(slot).as_dict(), room);
-    r->saves().set_slot_info(slot, Value(info));
+    if (const SaveError error = r->saves().set_slot_info(slot, Value(info)); error != SaveError::Ok) {
+      log::warning("Cannot complete the info of slot '" + slot + "': " + save_error_name(error));
+    }
   }
   if (Global* run = run_state(); run && !n.get("is_autosave").as_bool()) run->current_slot_name = slot;
 }
@@ -408,7 +413,7 @@ void File::_notification(Notification what) {
 void File::autosave_when_sent_away() {
   _progress.save_game_context_if_unsaved();
   SceneTree* tree = get_tree();
-  if (!tree || !tree->current_scene() || !tree->current_scene()->is_class(GAME_SCREEN_TYPE)) return;
+  if (!tree || !tree->current_scene() || !dynamic_cast<GameManager*>(tree->current_scene())) return;
   const FileError error = save_game(default_slot_name(), true, ThumbnailMode::None);
   if (error != FileError::Ok) log::warning(std::string("Background autosave failed: ") + file_error_name(error));
 }

@@ -9,13 +9,14 @@
 #include "game/services/file.h"
 #include "game/services/services.h"
 #include "narrative/runner/dialogue_runner.h"
+#include "game/story/variable_paths.h"
 
 namespace zad::game {
 
 namespace {
 
-constexpr const char* CURRENT_MUSIC = "current_music";
-constexpr const char* CURRENT_MUSIC_MUTE = "current_music_mute";
+using variable_paths::CURRENT_MUSIC;
+using variable_paths::CURRENT_MUSIC_MUTE;
 constexpr const char* HEARD_PREFIX = "music/";
 
 DialogueRunner* story_runner() {
@@ -88,7 +89,7 @@ Task Music::start_when_runner_ready() {
   }
   if (!runner) co_return;
   play_music(story_track(*runner));
-  apply_mute(runner->get_variable(CURRENT_MUSIC_MUTE).as_bool(), 0.0);
+  apply_mute(runner->variables().is_true(CURRENT_MUSIC_MUTE), 0.0);
 }
 
 double Music::output_volume() const { return AudioServer::db_to_linear(_player->volume_db()); }
@@ -187,7 +188,7 @@ void Music::change_bus(const std::string& new_bus) { _player->set_bus(new_bus.em
 void Music::on_room_loaded() {
   DialogueRunner* runner = story_runner();
   if (!runner) return;
-  const bool muted = runner->get_variable(CURRENT_MUSIC_MUTE).as_bool();
+  const bool muted = runner->variables().is_true(CURRENT_MUSIC_MUTE);
   // A room that mutes as it enters (the toilet ceiling) has already started that fade; cutting it
   // short would turn it into a click.
   const bool fading_there = _mute_fade && _mute_fade->is_running() && _muted == muted;

@@ -30,11 +30,24 @@ T& require(const Weak<T>& handle, const char* name) {
   return *service;
 }
 
+// The eight services, in the run's start order: the one place they are listed.
+template <class Record, class Visit>
+void for_each_service(Record& record, Visit&& visit) {
+  visit(record.events);
+  visit(record.global);
+  visit(record.custom_narrative_events);
+  visit(record.file);
+  visit(record.music);
+  visit(record.sounds);
+  visit(record.analytics);
+  visit(record.languages);
+}
+
 template <class T>
-T* add_service(Node* root, DialogueRunner* runner) {
+void add_service(Weak<T>& handle, Node* root, DialogueRunner* runner) {
   T* service = root->make_child<T>(T::TYPE_NAME);
   if (runner) runner->register_service(T::TYPE_NAME, service);
-  return service;
+  handle = service;
 }
 
 GameServices& current_or_die() {
@@ -62,21 +75,16 @@ std::unique_ptr<GameServices> create_game_services(SceneTree& tree, DialogueRunn
   record->dialogue_runner = runner;
   // The record is current before the services enter the tree: their start steps reach each
   // other through the accessors.
-  record->events = add_service<Events>(root, runner);
-  record->global = add_service<Global>(root, runner);
-  record->custom_narrative_events = add_service<CustomNarrativeEvents>(root, runner);
-  record->file = add_service<File>(root, runner);
-  record->music = add_service<Music>(root, runner);
-  record->sounds = add_service<Sounds>(root, runner);
-  record->analytics = add_service<Analytics>(root, runner);
-  record->languages = add_service<Languages>(root, runner);
+  for_each_service(*record, [&](auto& handle) { add_service(handle, root, runner); });
   return record;
 }
 
 bool has_game_services() {
   const GameServices* s = g_current;
-  return s && s->events && s->global && s->custom_narrative_events && s->file && s->music && s->sounds &&
-         s->analytics && s->languages && s->dialogue_runner;
+  if (!s || !s->dialogue_runner) return false;
+  bool all = true;
+  for_each_service(*s, [&](const auto& handle) { all = all && handle.valid(); });
+  return all;
 }
 
 Events& events() { return require(current_or_die().events, "Events"); }

@@ -5,8 +5,8 @@
 // is the current one from its creation until it is destroyed (tests make their own on a headless
 // tree). The accessors below answer the current record's services.
 //
-// Creation order is the run's start order: Events, Global, CustomNarrativeEvents, File, Music,
-// Sounds, Analytics, Languages. The dialogue runner comes first (given, or made as the autoload
+// Creation order is the run's start order, the order of the record's fields below (services.cpp
+// lists them once, for creating and checking them). The dialogue runner comes first (given, or made as the autoload
 // "DialogueRunner"), since File's delayed start and Music's start read it.
 
 #include <memory>

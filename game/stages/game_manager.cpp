@@ -11,21 +11,12 @@
 #include "game/services/services.h"
 #include "game/story/variable_paths.h"
 #include "game/ui/common/color_rect_fade.h"
+#include "game/ui/overlay_menu/overlay_menu.h"
 #include "narrative/history/seen_history.h"
 #include "narrative/runner/dialogue_runner.h"
 #include "narrative/saves/save_store.h"
 
 namespace zad::game {
-
-namespace {
-
-void call_menu(Node* menu, const char* method) {
-  if (!menu) return;
-  CallResult result = menu->call(method);
-  if (!result.ok) log::warning(result.error);
-}
-
-}  // namespace
 
 void GameManager::bind(ClassBuilder<GameManager>& b) {
   b.field("_rooms_folder", &GameManager::_rooms_folder);
@@ -172,8 +163,10 @@ Task GameManager::room_change(std::string new_room, bool stop_timeline) {
   }
 }
 
-Task GameManager::_on_game_loaded(std::string /*slot_name*/, ValueDict /*info*/) {
-  co_await load_room();
+Task GameManager::_on_game_loaded(std::string /*slot_name*/, ValueDict /*info*/) { co_await show_room(); }
+
+Task GameManager::show_room(std::string room) {
+  co_await load_room(std::move(room));
   if (ColorRectFade* f = fade()) co_await f->to_clear();
 }
 
@@ -181,7 +174,13 @@ void GameManager::toggle_pause() {
   SceneTree* tree = get_tree();
   if (!tree) return;
   tree->set_paused(!tree->is_paused());
-  call_menu(pause_menu(), tree->is_paused() ? "open" : "close");
+  if (OverlayMenu* menu = pause_menu()) {
+    if (tree->is_paused()) {
+      menu->open();
+    } else {
+      menu->close();
+    }
+  }
 }
 
 void GameManager::_on_exit_pressed() {
@@ -194,16 +193,18 @@ void GameManager::_on_exit_pressed() {
 }
 
 void GameManager::_on_settings_pressed() {
-  Node* menu = settings_menu();
+  auto* menu = dynamic_cast<OverlayMenu*>(settings_menu());
   if (!menu) menu = pause_menu();
-  if (menu && menu->has_method("open_settings_menu")) call_menu(menu, "open_settings_menu");
+  if (menu) menu->open_settings_menu();
 }
 
 void GameManager::set_default_camera_transition(double seconds) {
   if (DefaultCamera2D* camera = default_camera()) camera->set_transition_duration(seconds);
 }
 
-Node* GameManager::pause_menu() const { return _pause_menu.empty() ? nullptr : get_node(_pause_menu); }
+OverlayMenu* GameManager::pause_menu() const {
+  return _pause_menu.empty() ? nullptr : get_node_as<OverlayMenu>(_pause_menu);
+}
 
 DefaultCamera2D* GameManager::default_camera() const {
   return _default_camera.empty() ? nullptr : get_node_as<DefaultCamera2D>(_default_camera);

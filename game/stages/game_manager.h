@@ -5,8 +5,7 @@
 // room is left and another once the new one is shown), pauses into the pause menu and returns to
 // the title. The game scene's own node (MainScene) adds the event-bus listeners.
 //
-// Scene layout it expects under itself: "UI/OverlayMenu" (the pause menu, opened and closed by
-// name), "DefaultCamera2D", the fade named by the SceneManager setting, and the current room.
+// Scene layout it expects under itself: "UI/OverlayMenu" (the pause menu), "DefaultCamera2D", the fade named by the SceneManager setting, and the current room.
 // Lives from the screen's start until change_scenes swaps it out; when it leaves the tree the
 // dialogue runner's autosave is switched off.
 
@@ -21,6 +20,7 @@ class DefaultCamera2D;
 
 namespace zad::game {
 
+class OverlayMenu;
 class Room;
 
 class GameManager : public Registered<GameManager, SceneManager> {
@@ -29,13 +29,15 @@ public:
   static void bind(ClassBuilder<GameManager>& b);
 
   static constexpr const char* TITLE_SCREEN = "ui/title/title";
+  static constexpr const char* GAME_SCREEN = "stages/main_scene/game";
+  static constexpr const char* ROOMS_FOLDER = "stages/rooms/";
   static constexpr const char* ROOM_SCENE_EXTENSION = ".json";
   static constexpr double CAMERA_TRANSITION_NORMAL = 1.0;
   static constexpr double CAMERA_TRANSITION_FAST = 0.5;
 
   // Settings: the folder room names are relative to; node paths of the pause menu and the
   // default camera.
-  std::string _rooms_folder = "stages/rooms/";
+  std::string _rooms_folder = ROOMS_FOLDER;
   std::string _pause_menu = "UI/OverlayMenu";
   std::string _default_camera = "DefaultCamera2D";
 
@@ -47,6 +49,9 @@ public:
   Task change_room(std::string new_room);
   // The same after ending the running timeline (without its end animation).
   Task change_room_and_stop_timeline(std::string new_room);
+  // Loads the room (current_room_name when empty) and fades the screen in, without the autosaves
+  // of a change: a loaded game and the automation's `room` command arrive this way.
+  Task show_room(std::string room = "");
 
   // Flips the tree's pause; paused opens the pause menu, unpaused closes it.
   void toggle_pause() override;
@@ -58,7 +63,7 @@ public:
   void set_default_camera_transition(double seconds);
 
   Node* current_room() const { return _current_room.get(); }
-  Node* pause_menu() const;
+  OverlayMenu* pause_menu() const;
   DefaultCamera2D* default_camera() const;
 
   void _ready() override;

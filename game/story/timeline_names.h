@@ -75,6 +75,12 @@ inline constexpr const char* ZAD_UNDERBED_SPEAKING = "zad_underbed_speaking";
 inline constexpr const char* ZAD_NIGHT6_TOO_MUCH_FLASHLIGHT_BLIND = "zad_night6_too_much_flashlight_blind";
 }  // namespace creature_in_rooms
 
+// Room entries the rooms wait for by name (the names follow timeline_naming.h).
+namespace room_entries {
+inline constexpr const char* ZAD_DAY1_KITCHEN = "zad_day1_kitchen";
+inline constexpr const char* ZAD_DAY2_OUTSIDE = "zad_day2_outside";
+}  // namespace room_entries
+
 // The title screen.
 namespace title {
 inline constexpr const char* TITLE_NEW_GAME = "title_new_game";

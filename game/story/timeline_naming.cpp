@@ -28,7 +28,7 @@ std::string entry_timeline_name(std::string_view route, bool is_night, int64_t d
 }
 
 std::string entry_timeline_name(const StoryVariables& variables, std::string_view room_id) {
-  const bool night = variables.get(variable_paths::IS_NIGHT) == Value(true);
+  const bool night = variables.is_true(variable_paths::IS_NIGHT);
   return entry_timeline_name(current_route(variables), night, variables.get(variable_paths::DAY).as_int(), room_id);
 }
 
@@ -53,7 +53,7 @@ bool is_condition_true(const StoryVariables& variables, std::string_view conditi
   if (condition.empty()) return false;
   std::string path(variable_paths::TIMELINE_CONDITIONS);
   path.append(".").append(condition);
-  return variables.get(path) == Value(true);
+  return variables.is_true(path);
 }
 
 }  // namespace zad::game::timeline_naming

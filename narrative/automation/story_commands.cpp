@@ -1,9 +1,9 @@
 #include "narrative/automation/story_commands.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/automation/automation_driver.h"
+#include "engine/automation/command_args.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
 #include "narrative/runner/dialogue_runner.h"
@@ -16,31 +16,11 @@ constexpr double WAIT_SECONDS = 10.0;
 constexpr int ADVANCE_ALL_LIMIT = 500;
 constexpr double ADVANCE_ALL_SECONDS = 600.0;
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-std::optional<long long> whole(std::string_view s) {
-  long long v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
-std::optional<double> number(std::string_view s) {
-  auto v = Value::parse(s);
-  if (!v || !v->is_number()) return std::nullopt;
-  return v->as_real();
-}
-
 // "PATH VALUE": the path is the first word, the value the rest of the line.
 bool split_path_value(std::string_view args, std::string& path, std::string& value) {
-  const size_t space = args.find_first_of(" \t");
-  if (space == std::string_view::npos) return false;
-  path = std::string(args.substr(0, space));
-  value = std::string(trim(args.substr(space + 1)));
+  const auto [head, rest] = command_args::split_first_word(args);
+  path = std::string(head);
+  value = std::string(rest);
   return !path.empty() && !value.empty();
 }
 
@@ -86,7 +66,7 @@ void register_story_commands(AutomationDriver& driver, DialogueRunner& runner) {
   driver.register_command("choose", [weak, missing](std::string_view args, CommandContext& c) {
     DialogueRunner* r = weak.get();
     if (!r) return missing();
-    auto n = whole(args);
+    auto n = command_args::whole(args);
     if (!n || *n < 1) return CommandResult::fail("choose needs N, the number of a choice from 1");
     if (!r->is_awaiting_choice()) {
       if (!r->is_running()) return CommandResult::fail("choose: no timeline runs");
@@ -109,9 +89,9 @@ void register_story_commands(AutomationDriver& driver, DialogueRunner& runner) {
   driver.register_command("advance-all", [weak, missing](std::string_view args, CommandContext& c) {
     DialogueRunner* r = weak.get();
     if (!r) return missing();
-    long long pick = 1;
+    int pick = 1;
     if (!args.empty()) {
-      auto n = whole(args);
+      auto n = command_args::whole(args);
       if (!n || *n < 1) return CommandResult::fail("advance-all takes N, the choice to take (from 1)");
       pick = *n;
     }
@@ -152,12 +132,11 @@ void register_story_commands(AutomationDriver& driver, DialogueRunner& runner) {
   driver.register_command("expect-timeline", [weak, missing](std::string_view args, CommandContext& c) {
     DialogueRunner* r = weak.get();
     if (!r) return missing();
-    std::string_view name = args;
+    const auto [name, rest] = command_args::split_first_word(args);
     double limit = WAIT_SECONDS;
-    if (const size_t space = args.find_first_of(" \t"); space != std::string_view::npos) {
-      auto s = number(trim(args.substr(space + 1)));
+    if (!rest.empty()) {
+      auto s = command_args::number(rest);
       if (!s || *s < 0) return CommandResult::fail("expect-timeline needs NAME|none [SECONDS]");
-      name = args.substr(0, space);
       limit = *s;
     }
     if (name.empty()) return CommandResult::fail("expect-timeline needs NAME|none [SECONDS]");

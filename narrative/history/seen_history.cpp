@@ -72,7 +72,7 @@ void SeenHistory::on_event_handled(TimelineEvent* event, bool is_text) {
 void SeenHistory::on_saved(const Value& notice) {
   if (!_enabled) return;
   const bool is_autosave = notice.as_dict().get("is_autosave", false).as_bool();
-  if (is_autosave ? _save_on_auto : _save_on_manual) save();
+  if (is_autosave ? _save_on_auto : _save_on_manual) (void)save();  // save() logs its own failure
 }
 
 SaveError SeenHistory::save() {
@@ -95,7 +95,10 @@ void SeenHistory::load() {
 
 void SeenHistory::reset(bool save) {
   _visited.clear();
-  if (save) _store.set_global_info(_key, Value(ValueDict()));
+  if (!save) return;
+  if (const SaveError error = _store.set_global_info(_key, Value(ValueDict())); error != SaveError::Ok) {
+    log::warning("[Narrative] Cannot clear the seen-event history under '" + _key + "': " + save_error_name(error));
+  }
 }
 
 }  // namespace zad

@@ -10,7 +10,7 @@
 
 namespace zad {
 
-enum class SaveError {
+enum class [[nodiscard]] SaveError {
   Ok = 0,
   InvalidSlotName,  // empty, or a name that could leave the save directory
   MissingSlot,      // no such slot (its state file does not exist)

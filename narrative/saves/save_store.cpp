@@ -256,11 +256,12 @@ bool SaveStore::autosave_handlers_connected() const {
 }
 
 void SaveStore::on_event_handled(bool is_text) {
-  if (is_text && _autosave_mode == AutosaveMode::OnText) autosave();
+  // autosave() logs its own failure; the story goes on either way.
+  if (is_text && _autosave_mode == AutosaveMode::OnText) (void)autosave();
 }
 
 void SaveStore::on_timeline_jump() {
-  if (_autosave_mode == AutosaveMode::OnTimelineJumps) autosave();
+  if (_autosave_mode == AutosaveMode::OnTimelineJumps) (void)autosave();  // logs its own failure
 }
 
 bool SaveStore::start_autosave_timer() {
@@ -284,7 +285,7 @@ Task SaveStore::run_autosave_timer(uint64_t generation) {
     }
     co_await seconds(&_runner, _autosave_delay);
     if (generation != _timer_generation) co_return;
-    if (_autosave_mode == AutosaveMode::OnTimer) autosave();
+    if (_autosave_mode == AutosaveMode::OnTimer) (void)autosave();  // logs its own failure
   }
 }
 

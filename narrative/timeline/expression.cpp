@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include "engine/core/strings.h"
 
 namespace zad {
 namespace {
@@ -15,12 +16,6 @@ bool is_ident_char(char c) {
 }
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
 }
 
 void set_error(std::string* error, std::string message) {
@@ -293,7 +288,7 @@ private:
 };
 
 std::optional<Expression> Expression::parse(std::string_view text, std::string* error) {
-  const std::string_view trimmed = trim(text);
+  const std::string_view trimmed = strings::trim(text);
   if (trimmed.empty()) {
     if (error) *error = "the expression is empty";
     return std::nullopt;

@@ -1,4 +1,5 @@
 #include "narrative/timeline/text_template.h"
+#include "engine/core/strings.h"
 
 namespace zad {
 namespace {
@@ -19,12 +20,6 @@ bool is_path(std::string_view s) {
     }
   }
   return !part_start;
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
 }
 
 }  // namespace
@@ -68,7 +63,7 @@ std::optional<TextTemplate> TextTemplate::parse(std::string_view text, std::stri
       part.fallback = std::string(inside.substr(bar + 1));
       inside = inside.substr(0, bar);
     }
-    inside = trim(inside);
+    inside = strings::trim(inside, " ");
     if (!is_path(inside)) {
       if (error)
         *error =

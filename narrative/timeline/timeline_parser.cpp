@@ -1,6 +1,7 @@
 #include "narrative/timeline/timeline_parser.h"
 
 #include <array>
+#include "engine/core/strings.h"
 
 namespace zad {
 namespace {
@@ -15,12 +16,6 @@ bool is_ident_char(char c) {
 }
 bool is_space(char c) {
   return c == ' ' || c == '\t';
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && (is_space(s.back()) || s.back() == '\r')) s.remove_suffix(1);
-  return s;
 }
 
 bool is_identifier(std::string_view s) {
@@ -134,28 +129,28 @@ size_t closing_bracket(std::string_view s) {
 }
 
 std::unique_ptr<TimelineEvent> parse_choice(std::string_view content, std::string* error) {
-  std::string_view rest = trim(content.substr(1));
+  std::string_view rest = strings::trim(content.substr(1));
   auto e = std::make_unique<TimelineEvent>(EventKind::Choice);
   if (rest.size() > 3 && rest.compare(0, 3, "[if") == 0 && (is_space(rest[3]) || rest[3] == ']')) {
     const size_t close = closing_bracket(rest);
     if (close == std::string_view::npos) return fail(error, "choice condition: ']' is missing");
-    std::string_view inside = trim(rest.substr(3, close - 3));
+    std::string_view inside = strings::trim(rest.substr(3, close - 3));
     // "[if COND else disabled]": the choice is shown greyed out while COND is false.
     const size_t else_at = inside.rfind("else");
     if (else_at != std::string_view::npos && else_at > 0 && is_space(inside[else_at - 1]) &&
         (else_at + 4 == inside.size() || is_space(inside[else_at + 4]))) {
-      if (trim(inside.substr(else_at + 4)) != "disabled") {
+      if (strings::trim(inside.substr(else_at + 4)) != "disabled") {
         return fail(error, "choice condition: only 'disabled' may follow 'else'");
       }
       e->disabled_when_false = true;
-      inside = trim(inside.substr(0, else_at));
+      inside = strings::trim(inside.substr(0, else_at));
     }
     std::string problem;
     auto expr = Expression::parse(inside, &problem);
     if (!expr) return fail(error, "choice condition: " + problem);
     e->expression = std::move(*expr);
     e->has_condition = true;
-    rest = trim(rest.substr(close + 1));
+    rest = strings::trim(rest.substr(close + 1));
   }
   if (rest.empty()) return fail(error, "a choice needs a text after '-'");
   std::string problem;
@@ -170,7 +165,7 @@ std::unique_ptr<TimelineEvent> parse_set(std::string_view rest, std::string* err
   while (n < rest.size() && (is_ident_char(rest[n]) || rest[n] == '.')) ++n;
   const std::string_view path = rest.substr(0, n);
   if (!is_path(path)) return fail(error, "set needs a variable path, as in: set ZADRoute.day = 2");
-  std::string_view after = trim(rest.substr(n));
+  std::string_view after = strings::trim(rest.substr(n));
   auto e = std::make_unique<TimelineEvent>(EventKind::Set);
   e->path = std::string(path);
   if (after.compare(0, 2, "+=") == 0) {
@@ -193,7 +188,7 @@ std::unique_ptr<TimelineEvent> parse_set(std::string_view rest, std::string* err
 
 std::unique_ptr<TimelineEvent> parse_call(std::string_view rest, std::string* error) {
   const size_t paren = rest.find('(');
-  const std::string_view target = trim(rest.substr(0, paren));
+  const std::string_view target = strings::trim(rest.substr(0, paren));
   const size_t dot = target.find('.');
   if (dot == std::string_view::npos || !is_identifier(target.substr(0, dot)) ||
       !is_identifier(target.substr(dot + 1))) {
@@ -215,7 +210,7 @@ std::unique_ptr<TimelineEvent> parse_call(std::string_view rest, std::string* er
 
 std::unique_ptr<TimelineEvent> parse_keyword(std::string_view keyword, std::string_view rest, std::string* error) {
   if (keyword == "if" || keyword == "elif") {
-    if (!rest.empty() && rest.back() == ':') rest = trim(rest.substr(0, rest.size() - 1));
+    if (!rest.empty() && rest.back() == ':') rest = strings::trim(rest.substr(0, rest.size() - 1));
     if (rest.empty()) return fail(error, std::string(keyword) + " needs a condition");
     std::string problem;
     auto expr = Expression::parse(rest, &problem);
@@ -492,15 +487,15 @@ private:
 }  // namespace
 
 std::unique_ptr<TimelineEvent> TimelineParser::parse_line(std::string_view content, std::string* error) {
-  content = trim(content);
+  content = strings::trim(content);
   if (content.empty()) return fail(error, "empty line");
   if (content[0] == '\\') return text_event("", content.substr(1), error);
   if (is_choice_line(content)) return parse_choice(content, error);
   if (const std::string_view k = leading_keyword(content); !k.empty()) {
-    return parse_keyword(k, trim(content.substr(k.size())), error);
+    return parse_keyword(k, strings::trim(content.substr(k.size())), error);
   }
   if (const size_t n = speaker_length(content)) {
-    const std::string_view text = trim(content.substr(n + 1));
+    const std::string_view text = strings::trim(content.substr(n + 1));
     if (text.empty()) return fail(error, "'" + std::string(content.substr(0, n)) + ":' has no text after it");
     return text_event(std::string(content.substr(0, n)), text, error);
   }
@@ -519,7 +514,7 @@ ParsedTimeline TimelineParser::parse(std::string_view source) {
     int indent = 0;
     size_t i = 0;
     for (; i < raw.size() && is_space(raw[i]); ++i) indent += raw[i] == '\t' ? 4 : 1;
-    const std::string_view content = trim(raw.substr(i));
+    const std::string_view content = strings::trim(raw.substr(i));
     if (!content.empty() && content[0] != '#') lines.push_back({number, indent, content});
     if (end == std::string_view::npos) break;
     start = end + 1;

@@ -6,18 +6,13 @@
 
 #include "engine/core/scene_tree.h"
 #include "narrative/runner/dialogue_runner.h"
+#include "engine/core/strings.h"
 
 namespace zad {
 namespace {
 
 // Game time the player lets pass at most between two lines (a `wait` that never ends).
 constexpr int MAX_IDLE_FRAMES = 60 * 60 * 10;
-
-std::string trim(const std::string& s) {
-  const size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
 
 }  // namespace
 
@@ -34,7 +29,7 @@ int TerminalPlayer::play(const std::shared_ptr<StoryFiles>& files, const std::st
 
   for (const std::string& set : sets) {
     const size_t eq = set.find('=');
-    const std::string path = trim(set.substr(0, eq));
+    const std::string path(strings::trim(set.substr(0, eq), strings::LINE_BLANKS));
     std::string problem;
     auto value = eq == std::string::npos ? std::nullopt : Value::parse(set.substr(eq + 1), &problem);
     if (!value) {
@@ -75,7 +70,7 @@ int TerminalPlayer::play(const std::shared_ptr<StoryFiles>& files, const std::st
         _err << "zad-story: the input ended at a choice\n";
         return 1;
       }
-      const std::string answer = trim(line);
+      const std::string answer(strings::trim(line, strings::LINE_BLANKS));
       char* end = nullptr;
       const long n = std::strtol(answer.c_str(), &end, 10);
       if (answer.empty() || *end != '\0' || n < 1 || static_cast<size_t>(n) > offered.size() ||

@@ -5,6 +5,10 @@
 # load), yes ends it. The story's forced
 # blink is the longer, darker one. The screenshots are checked pixel by pixel by the tests next to
 # this script's name in CMakeLists.txt.
+# check: pixels open_pixels blink_open.png 960,150=#dbcda6 300,900=#cbb49b --tolerance 12
+# check: pixels closed_pixels blink_closed.png 960,150=#150c0f 960,540=#2f1619 300,900=#1f1014 --tolerance 12
+# check: pixels end_early_pixels blink_end_early.png 1400,700=#181321 422,500=#b27538 --tolerance 12
+# check: pixels forced_dark_pixels blink_forced_dark.png 960,540=#000000 300,900=#000000
 skip-first-start
 frames 3
 click-node NewGameButton

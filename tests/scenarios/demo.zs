@@ -1,6 +1,11 @@
 # zad-args: --demo
 # The engine demo, end to end: controls and areas clicked by their node names, checked through
-# the log and through the pixels of two screenshots (see CMakeLists.txt beside this file).
+# the log and through the pixels of two screenshots (the checks below).
+#
+# The demo's lamp (a colour rectangle) and the middle of its crate sprite, before and after the
+# clicks: the lamp switched on, the crate tinted green (0.4, 1, 0.4).
+# check: pixels pixels_before demo_before.png 960,740=#40381f 1600,800=#8a5a2b
+# check: pixels pixels_after demo.png 960,740=#ffd44a 1600,800=#375a11
 expect-log ^demo: ready$ 1
 expect-visible Lamp Button
 expect-hidden No Such Node

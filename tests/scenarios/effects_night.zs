@@ -3,6 +3,11 @@
 # room where the pointer is and leaves the rest dark, the vignette closes in around the view and
 # lets it go again, and a hover door's edge shadow is white at night. The screenshots are checked
 # pixel by pixel by the tests next to this script's name in CMakeLists.txt.
+# check: pixels night_pixels effects_night.png 1300,500=#3c3551 300,800=#343b60 --tolerance 12
+# check: pixels flashlight_pixels effects_flashlight.png 1300,500=#6f7276 300,800=#171c38 --tolerance 12
+# check: pixels flashlight_moved_pixels effects_flashlight_moved.png 500,400=#666a81 1300,500=#16172f --tolerance 12
+# check: pixels vignette_pixels effects_vignette.png 60,1020=#04040a 500,400=#56596c --tolerance 12
+# check: pixels edge_shadow_pixels effects_edge_shadow.png 1900,540=#a2a3b1 1000,540=#2d3643 --tolerance 12
 skip-first-start
 frames 3
 click-node NewGameButton

@@ -3,7 +3,15 @@
 # the engine switch lights the lamps and the overlay goes 5 s later; a language button is hovered
 # and German chosen, which ends the first start with the introduction over a German title. No
 # Continue without a saved game, and the tile beside the menu offers a new game. The records on
-# disk are checked after the run (CMakeLists.txt).
+# disk are checked after the run (the checks below).
+#
+# What the run leaves: the first start done, the consent and the chosen language stored; and the
+# language choice as drawn: the German button's flag (its gold stripe) and the English one's (its
+# blue corner).
+# check: file game_started data/meta_progress "game_started": true
+# check: file consent data/game_context "send_data": true
+# check: file language data/narrative/saves/global_info.txt language=1
+# check: pixels language_pixels first_start_language.png 1084,416=#f2c230 530,370=#23356e
 frames 3
 expect-visible AgreeButton
 expect-visible DisagreeButton

@@ -2,6 +2,8 @@
 # The flashlight on a touch screen, in the dark living room: it starts in the middle of the view,
 # goes where a finger touches and stays there once the finger lifts. The screenshots are checked
 # pixel by pixel by the tests next to this script's name in CMakeLists.txt.
+# check: pixels centre_pixels flashlight_touch_centre.png 960,540=#7f8268 520,420=#1b1e39 --tolerance 12
+# check: pixels lifted_pixels flashlight_touch_lifted.png 520,420=#676c83 960,540=#14182b --tolerance 12
 skip-first-start
 frames 3
 click-node NewGameButton

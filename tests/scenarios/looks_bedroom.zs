@@ -1,7 +1,17 @@
 # The bedroom in its looks: a neutral, a warm and a cold day, evening, dull weather and night,
 # each set the way the story sets it (a notified change, so every look node re-reads the story).
-# The screenshots are checked pixel by pixel by the tests next to this script's name in
-# CMakeLists.txt: the sky behind the window and the wall beside it.
+# The screenshots are checked pixel by pixel by the checks below:
+# the sky behind the window and the wall beside it.
+#
+# Each look: a point of sky in the window (blue, blue, blue, the evening's violet, grey, the
+# night's dark blue) and a point of wall, whose tint tells the neutral, warm and cold days apart
+# as well as evening, dull weather and night.
+# check: pixels neutral_pixels looks_bedroom_neutral.png 700,215=#80aeda 1750,300=#848e9e
+# check: pixels warm_pixels looks_bedroom_warm.png 700,215=#94abc3 1750,300=#989091
+# check: pixels cold_pixels looks_bedroom_cold.png 700,215=#79aae0 1750,300=#7d8fae
+# check: pixels evening_pixels looks_bedroom_evening.png 700,215=#966b78 1750,300=#9e8384
+# check: pixels dull_pixels looks_bedroom_dull.png 700,215=#787f89 1750,300=#697283
+# check: pixels night_pixels looks_bedroom_night.png 700,215=#202547 1750,300=#23294d
 skip-first-start
 frames 3
 click-node NewGameButton

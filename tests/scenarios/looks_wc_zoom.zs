@@ -2,6 +2,12 @@
 # The toilet's zoom: "zoom_in" moves the view to the zoom camera and hides the day overlay at
 # once; "zoom_out" moves it back and the overlay returns one second later, not when the timeline
 # ends. The room filter is off the screen while the text box is up and back once it is gone.
+#
+# Before and after the zoom, and zoomed in: a point above the cistern is back wall, then the
+# cistern's white lid under the zoom camera.
+# check: pixels room_pixels looks_wc_day.png 960,250=#f7dfbc
+# check: pixels zoomed_pixels looks_wc_zoomed.png 960,250=#f4f5f4
+# check: pixels back_pixels looks_wc_back.png 960,250=#f7dfbc
 skip-first-start
 frames 3
 click-node NewGameButton

@@ -3,6 +3,13 @@
 # the bathroom mirror before and after its close-up, and the office wall broken by the hammer and,
 # on night six, by the creature, which is then seen staring at the crack. Screenshots of the box,
 # the broken wall and the staring creature.
+#
+# By day: the kitchen box's tenant (an iris of its eyes) and the bulb in the room behind the
+# broken office wall, with the bare wall where the creature stands on night six. The tolerance
+# leaves room for the time-of-day tint; the night screenshot is not checked by pixel, since the
+# night's looks darken it.
+# check: pixels zad_box_pixels objects_zad_box.png 668,848=#b48cff --tolerance 40
+# check: pixels wall_pixels objects_wall_broken.png 1530,318=#f5e7a8 1248,402=#aab39e --tolerance 40
 skip-first-start
 frames 3
 click-node NewGameButton

@@ -3,7 +3,20 @@
 # toilet door's two tries, dinner, the evening, bed), night one with ZAD, day two (the front door
 # before and after breakfast), out to the title, Continue into the street with its middle window,
 # walked back into the hallway, and bed again. The goals, the relationship and the saved slot are
-# checked on the way; the slot on disk at the end is checked by the CMake file.
+# checked on the way; the slot on disk at the end is checked below.
+#
+# What the run leaves in its data directory: the default slot written by the close request at
+# the end (day two, night, the bedroom) with the story's choices in its variables, and the
+# first start and the day-two walk-out as the progress record holds them afterwards.
+# check: file slot_info data/narrative/saves/Default/info.txt ^\{"is_night": true, "day": 2, "room": "apartment/bedroom/bedroom", "datetime": "@DATETIME@"\}
+# check: file slot_goal data/narrative/saves/Default/state.txt "quest_state": "zad_sheep"
+# check: file slot_relationship data/narrative/saves/Default/state.txt "relationship": 0,
+# check: file slot_choices_counter data/narrative/saves/Default/state.txt "zad_choices_counter": 2,
+# check: file slot_temperature data/narrative/saves/Default/state.txt "temperature": "cold"
+# check: file slot_office_style data/narrative/saves/Default/state.txt "office_style": "cozy"
+# check: file slot_middle_window data/narrative/saves/Default/state.txt "secret_room_window_interacted": true
+# check: file first_start_done data/meta_progress "game_started": true
+# check: file day2_break_told data/meta_progress "day2_interruption": false
 
 # --- The first start: consent, engine, language, the introduction.
 frames 3

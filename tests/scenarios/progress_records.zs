@@ -1,7 +1,18 @@
 # zad-args: --content @TESTS@/fixtures/progress_records
 # The commands that record progress, called from timelines in the running game: night-six
 # scoring with its lines, an ending and a minigame recorded in the meta progress. The records on
-# disk are checked after the run (see CMakeLists.txt beside this file).
+# disk are checked after the run (the checks below).
+#
+# What the run leaves in its data directory: the ending, the run, the minigame and an ending the
+# default tree does not know in the meta progress; an id and counted play time in the game
+# context.
+# check: file good_ending data/meta_progress "good_ending": true
+# check: file run_finished data/meta_progress "run_finished": true
+# check: file new_ending_id data/meta_progress "secret_ending": true
+# check: file minigame data/meta_progress "zad_sheeps_night_4": {"completed": true}
+# check: file other_endings_locked data/meta_progress "true_ending": false
+# check: file distinct_id data/game_context "distinct_id": "kbt-[0-9]+-[0-9]+"
+# check: file play_time data/game_context "time_played_seconds": [0-9.]*[1-9]
 skip-first-start
 frames 3
 timeline fixture_record_ending

@@ -3,6 +3,14 @@
 # bookshelf fades in over two seconds, the group's flag is set at once, and the room is still
 # unpacked when the player comes back. Then the lamp's light comes on by its text signal, and the
 # desk close-up is shown and its pen rolled. Screenshots before, during and after.
+#
+# The living room in the day-one look: cardboard where the boxes stand before the unpacking and
+# the bookshelf's dark inside after it; the lamp's pole lit once its light is on. The colours
+# told apart are at least twice the tolerance apart; a new time-of-day look means new colours
+# here.
+# check: pixels boxes_pixels props_before.png 1300,820=#e2b37c 1420,930=#d9a76d --tolerance 20
+# check: pixels furniture_pixels props_after.png 1300,820=#895738 1420,930=#865436 1185,420=#765f58 --tolerance 12
+# check: pixels lamp_pixels props_lamp.png 1185,420=#a88474 --tolerance 12
 skip-first-start
 frames 3
 click-node NewGameButton

@@ -2,6 +2,11 @@
 # Clicking in a room: objects start their default timelines by day, nothing while a timeline
 # talks, only their condition timelines by night; a door plays its sound and changes the room.
 # The fixture room (two objects, a door, a hover door) is mounted over the game's content.
+#
+# The lamp outlined while hovered: a point just above its shade is wall before the hover and
+# the outline colour during it (both under the game screen's warm filter).
+# check: pixels outline_pixels room_interaction_idle.png 1150,260=#676062
+# check: pixels outline_pixels_hovered room_interaction_hover.png 1150,260=#ffd562
 skip-first-start
 frames 3
 click-node NewGameButton

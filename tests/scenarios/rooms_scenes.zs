@@ -4,6 +4,12 @@
 # that walked the player out, plays its own entry and, once that is over and the return timer has
 # run out, walks the player back into the hallway by itself. The toilet's ceiling silences the
 # music while the player looks at it, and the end of night six clears the night's conditions there.
+#
+# The street before and after the bedroom window was clicked: a point of the facade next to the
+# roof is wall, then the info text box's dark panel over it. The tolerance is wide because the
+# room's time-of-day tint (which follows the story's choices) colours both.
+# check: pixels street_pixels rooms_outside.png 480,90=#e0c8a0 --tolerance 60
+# check: pixels info_text_pixels rooms_outside_info_text.png 480,90=#303030 --tolerance 60
 skip-first-start
 frames 3
 click-node NewGameButton

@@ -2,6 +2,12 @@
 # stored language applies at start, and the settings menu shows the volumes, the text speed, full
 # screen and skip-seen as stored.
 # zad-args: --data-dir ../settings_restart_data
+#
+# What the two runs leave in their data directory.
+# checks-named: settings_restart
+# check: file window_mode ../settings_restart_data/narrative/saves/global_info.txt window_mode=3
+# check: file skip_seen ../settings_restart_data/narrative/saves/global_info.txt skip_seen_text=true
+# check: file language ../settings_restart_data/narrative/saves/global_info.txt language=1
 skip-first-start
 expect-log ^Changing Language to de\.\.\.$ 5
 expect-log ^Fading to Clear$ 5

@@ -1,6 +1,8 @@
 # zad-args: --feature mobile --content @TESTS@/fixtures/sheep
 # On a phone the sheep count themselves: night two plays through to the morning of day three and
 # night seven to the ending router without a key or a touch.
+# check: file night2_counted data/meta_progress "zad_sheeps_night_2": {"completed": true}
+# check: file night7_counted data/meta_progress "zad_sheeps_night_7": {"completed": true}
 skip-first-start
 frames 3
 click-node NewGameButton

@@ -3,6 +3,10 @@
 # presses: digits, the keypad, a wrong digit, a partial answer with Enter, a Backspace. The last
 # sheep hands over to the bedroom, which wakes the player on day three with its first goal. The
 # saved slot and the progress record are checked by the CMake file.
+# check: file slot_info data/narrative/saves/Default/info.txt ^\{"is_night": false, "day": 3, "room": "apartment/bedroom/bedroom", "datetime": "@DATETIME@"\}
+# check: file slot_goal data/narrative/saves/Default/state.txt "quest_state": "zad_start_day"
+# check: file night2_counted data/meta_progress "zad_sheeps_night_2": {"completed": true}
+# check: file night4_not_counted data/meta_progress "zad_sheeps_night_4": {"completed": false}
 skip-first-start
 frames 3
 click-node NewGameButton

@@ -2,6 +2,7 @@
 # Night four's sheep by keyboard: the long numbers typed and pressed, a wrong digit, a Backspace,
 # the upside-down sheep, the drop to 1 with ZAD's heckle, and the big sheep with its endless number
 # passed after three wrong answers. The hand-over starts night four's after-sheep timeline.
+# check: file night4_counted data/meta_progress "zad_sheeps_night_4": {"completed": true}
 skip-first-start
 frames 3
 click-node NewGameButton

@@ -2,6 +2,7 @@
 # Night seven's sheep in sevens by keyboard, the big sheep of sevens typed out in full, and the
 # hand-over to the ending router. First, the wrong night: day three in the sheep logs its error
 # and sends the player back to the bedroom.
+# check: file night7_counted data/meta_progress "zad_sheeps_night_7": {"completed": true}
 skip-first-start
 frames 3
 click-node NewGameButton

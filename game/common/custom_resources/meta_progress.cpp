@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include "engine/core/strings.h"
 
 namespace zad::game {
 
@@ -25,12 +26,12 @@ constexpr std::array<std::pair<const char*, FlagField>, 7> FLAGS = {{
 bool MetaProgress::ensure_unlockables() { return unlocks.ensure_defaults(); }
 
 bool MetaProgress::is_unlockable_unlocked(std::string_view path) const {
-  if (Unlocks::trim(path).empty()) return false;
+  if (strings::trim(path).empty()) return false;
   return unlocks.is_unlocked(path);
 }
 
 void MetaProgress::set_unlockable_unlocked(std::string_view path, bool unlocked) {
-  if (Unlocks::trim(path).empty()) return;
+  if (strings::trim(path).empty()) return;
   unlocks.set_unlocked(path, unlocked);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/files/data_dir.h"
 #include "engine/files/file_lock.h"
 #include "engine/files/value_file.h"
+#include "engine/core/strings.h"
 
 namespace zad::game {
 
@@ -145,7 +146,7 @@ bool ProgressStore::is_unlockable_unlocked(std::string_view path) const {
 }
 
 bool ProgressStore::set_unlockable_unlocked(std::string_view path, bool unlocked) {
-  if (!_meta || Unlocks::trim(path).empty()) return false;
+  if (!_meta || strings::trim(path).empty()) return false;
   const bool changed = _meta->is_unlockable_unlocked(path) != unlocked;
   // Set even when unchanged: a missing key now exists (false) and goes out with the next write.
   _meta->set_unlockable_unlocked(path, unlocked);

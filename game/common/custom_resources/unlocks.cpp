@@ -1,12 +1,12 @@
 #include "game/common/custom_resources/unlocks.h"
 
 #include <utility>
+#include "engine/core/strings.h"
 
 namespace zad::game {
 
 namespace {
 
-constexpr std::string_view BLANKS = " \t\r\n\v\f";
 constexpr const char* GALLERY = "gallery";
 
 Value make_default_tree() {
@@ -100,7 +100,7 @@ bool Unlocks::set_minigame_completed(std::string_view minigame_id, bool complete
 }
 
 std::vector<std::string> Unlocks::resolve_path(std::string_view path) {
-  const std::string text = trim(path);
+  const std::string text(strings::trim(path));
   std::vector<std::string> keys;
   size_t start = 0;
   while (start <= text.size()) {
@@ -117,7 +117,7 @@ std::vector<std::string> Unlocks::resolve_path(std::string_view path) {
 }
 
 std::string Unlocks::sanitize_key(std::string_view key) {
-  std::string out = trim(key);
+  std::string out(strings::trim(key));
   for (char& c : out) {
     if (c >= 'A' && c <= 'Z') {
       c = static_cast<char>(c - 'A' + 'a');
@@ -126,13 +126,6 @@ std::string Unlocks::sanitize_key(std::string_view key) {
     }
   }
   return out;
-}
-
-std::string Unlocks::trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(BLANKS);
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(BLANKS);
-  return std::string(text.substr(first, last - first + 1));
 }
 
 bool Unlocks::merge_missing_defaults(Value& target, const Value& defaults) {

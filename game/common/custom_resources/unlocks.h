@@ -54,8 +54,6 @@ public:
   static std::vector<std::string> resolve_path(std::string_view path);
   // Minigame ids: trimmed, lower case, spaces become "_".
   static std::string sanitize_key(std::string_view key);
-  // White space removed at both ends.
-  static std::string trim(std::string_view text);
   // Merges the missing defaults into `target` (made a dictionary if it is not one), recursively
   // and in the order of the defaults; existing plain values are never overwritten. True if
   // anything was added or replaced.

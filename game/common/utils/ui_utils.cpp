@@ -9,7 +9,7 @@
 #include "engine/render/viewport.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/scene2d/canvas_layer.h"
-#include "engine/ui/base_button.h"
+#include "engine/ui/button.h"
 #include "game/common/utils/utils.h"
 #include "game/services/services.h"
 #include "game/services/sounds.h"
@@ -32,10 +32,8 @@ Vector2 UiUtils::viewport_to_canvas_position(const CanvasItem* canvas_item, Vect
 void UiUtils::register_button_sounds(Node* node) {
   GameServices* services = GameServices::current();
   Sounds* sfx = services ? services->sounds.get() : nullptr;
-  if (!sfx) return;
-  for (Node* found : Utils::get_all_nodes_of_type(node, "Button")) {
-    sfx->register_button_sounds(dynamic_cast<BaseButton*>(found));
-  }
+  if (!sfx || !node) return;
+  for (Button* button : node->find_all_of_type<Button>(true)) sfx->register_button_sounds(button);
 }
 
 void UiUtils::reset_mouse_cursor() {
@@ -44,7 +42,7 @@ void UiUtils::reset_mouse_cursor() {
   if (!display) return;
   GameServices* services = GameServices::current();
   DialogueRunner* runner = services ? services->dialogue_runner.get() : nullptr;
-  const bool torch = runner && runner->get_variable(FLASHLIGHT_VARIABLE).as_bool();
+  const bool torch = runner && runner->variables().is_true(FLASHLIGHT_VARIABLE);
   const std::string image = torch ? std::string(TORCH_CURSOR) : ProjectSettings::setting_text(DEFAULT_CURSOR_SETTING);
   std::shared_ptr<Texture> texture;
   if (!image.empty()) {

@@ -4,6 +4,7 @@
 // torch while the flashlight is on, else the project's default cursor). No state.
 
 #include "engine/core/math.h"
+#include "game/story/variable_paths.h"
 
 namespace zad {
 class CanvasItem;
@@ -17,7 +18,7 @@ public:
   UiUtils() = delete;
 
   static constexpr const char* TORCH_CURSOR = "ui/common/assets/images/cursors/tool_torch.png";
-  static constexpr const char* FLASHLIGHT_VARIABLE = "ZADRoute.flashlight_active";
+  static constexpr const char* FLASHLIGHT_VARIABLE = variable_paths::FLASHLIGHT_ACTIVE;
   static constexpr const char* DEFAULT_CURSOR_SETTING = "default_cursor";
 
   static bool is_mobile_platform();

@@ -35,9 +35,9 @@ public:
   void show_hint(const std::string& hint);
   void hide_hint();
   // Opens the help box and pauses, or closes it and unpauses.
-  void toggle_help();
+  virtual void toggle_help();
   // Hides the help box if it is shown; the pause is left to the caller (the pause menu).
-  void on_helper_box_pause();
+  virtual void on_helper_box_pause();
   void _on_helper_button_pressed() { toggle_help(); }
 
   HelperBox* helper_box() const;

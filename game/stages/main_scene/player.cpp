@@ -5,7 +5,9 @@
 #include "engine/input/input_event.h"
 #include "engine/ui/gui_input.h"
 #include "game/services/services.h"
+#include "game/stages/main_scene/hints.h"
 #include "game/stages/scene_manager.h"
+#include "game/ui/overlay_menu/overlay_menu.h"
 #include "narrative/runner/dialogue_runner.h"
 
 namespace zad::game {
@@ -15,14 +17,6 @@ namespace {
 constexpr const char* GAME_NODE = "Game";
 constexpr const char* OVERLAY_MENU_PATH = "UI/OverlayMenu";
 constexpr const char* HINTS_PATH = "UI/Hints";
-
-// The pause menu and the hints are reached by method name: they belong to other parts of the
-// game screen and may be missing from a trimmed scene.
-void call_if_present(Node* node, const char* method) {
-  if (!node || !node->has_method(method)) return;
-  CallResult result = node->call(method);
-  if (!result.ok) log::warning(result.error);
-}
 
 }  // namespace
 
@@ -39,8 +33,9 @@ void Player::_ready() {
     return;
   }
   _game = dynamic_cast<SceneManager*>(game);
-  _overlay_menu = game->get_node(OVERLAY_MENU_PATH);
-  _hints = game->get_node(HINTS_PATH);
+  // Either may be missing from a trimmed scene; the steps that need it are skipped then.
+  _overlay_menu = game->get_node_as<OverlayMenu>(OVERLAY_MENU_PATH);
+  _hints = game->get_node_as<Hints>(HINTS_PATH);
 }
 
 void Player::_input(InputEvent& event) {
@@ -54,18 +49,18 @@ void Player::_input(InputEvent& event) {
 }
 
 void Player::on_pause_pressed() {
-  call_if_present(_overlay_menu.get(), "open_save_menu");
+  if (OverlayMenu* menu = _overlay_menu.get()) menu->open_save_menu();
   if (SceneManager* game = _game.get()) game->toggle_pause();
-  call_if_present(_hints.get(), "on_helper_box_pause");
+  if (Hints* hints = _hints.get()) hints->on_helper_box_pause();
 }
 
 void Player::on_help_pressed() {
-  Node* menu = _overlay_menu.get();
+  OverlayMenu* menu = _overlay_menu.get();
   if (menu && menu->is_visible_in_tree()) return;
   GameServices* services = GameServices::current();
   DialogueRunner* runner = services ? services->dialogue_runner.get() : nullptr;
   if (runner && runner->is_running()) return;
-  call_if_present(_hints.get(), "toggle_help");
+  if (Hints* hints = _hints.get()) hints->toggle_help();
 }
 
 }  // namespace zad::game

@@ -11,6 +11,8 @@
 namespace zad::game {
 
 class SceneManager;
+class OverlayMenu;
+class Hints;
 
 class Player : public Registered<Player, Node> {
 public:
@@ -26,16 +28,16 @@ public:
   void on_help_pressed();
 
   SceneManager* game() const { return _game.get(); }
-  Node* overlay_menu() const { return _overlay_menu.get(); }
-  Node* hints() const { return _hints.get(); }
+  OverlayMenu* overlay_menu() const { return _overlay_menu.get(); }
+  Hints* hints() const { return _hints.get(); }
 
   void _ready() override;
   void _input(InputEvent& event) override;
 
 private:
   Weak<SceneManager> _game;
-  Weak<Node> _overlay_menu;
-  Weak<Node> _hints;
+  Weak<OverlayMenu> _overlay_menu;
+  Weak<Hints> _hints;
 };
 
 }  // namespace zad::game

@@ -35,7 +35,7 @@ void ZadHidingDay6::_ready() {
   if (services && services->custom_narrative_events) {
     services->custom_narrative_events->room.attach_sticky_notes_to_zad.connect(this, [this] { attach_sticky_notes(); });
   }
-  const bool attached = runner && runner->get_variable(ATTACHED_STICKY_NOTES) == Value(true);
+  const bool attached = runner && runner->variables().is_true(ATTACHED_STICKY_NOTES);
   if (Node* notes = get_node("StickyNotes")) {
     notes->set_visible(attached);
   } else {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/ui/common/basic_narrative_background.h"
+#include "game/story/variable_paths.h"
 
 namespace zad {
 class Texture;
@@ -20,7 +21,7 @@ class ZadHidingDay6 : public Registered<ZadHidingDay6, BasicNarrativeBackground>
   static constexpr const char* TYPE_NAME = "zad_hiding_day_6";
   static void bind(ClassBuilder<ZadHidingDay6>& b);
 
-  static constexpr const char* ATTACHED_STICKY_NOTES = "ZADRoute.ZADInteractions.attached_sticky_notes";
+  static constexpr const char* ATTACHED_STICKY_NOTES = variable_paths::ATTACHED_STICKY_NOTES;
   static constexpr const char* BEDROOM = "apartment/bedroom/bedroom";
   static constexpr const char* LIVING_ROOM = "apartment/living_room/living_room";
   static constexpr const char* BATHROOM = "apartment/bathroom/bathroom";

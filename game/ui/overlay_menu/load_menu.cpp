@@ -5,7 +5,7 @@
 #include "game/services/events.h"
 #include "game/services/file.h"
 #include "game/services/services.h"
-#include "game/stages/scene_manager.h"
+#include "game/stages/game_manager.h"
 #include "game/ui/overlay_menu/overlay_menu.h"
 #include "game/ui/overlay_menu/save_slot.h"
 #include "narrative/runner/dialogue_runner.h"
@@ -69,7 +69,7 @@ void LoadMenu::load_slot(const std::string& slot_name) {
   if (!has_game_services()) return;
   OverlayMenu* overlay = overlay_menu();
   SceneManager* screen = overlay ? overlay->scene_manager() : nullptr;
-  if (screen && !screen->is_class(GAME_MANAGER_TYPE)) screen->change_scenes(_game_scene);
+  if (screen && !dynamic_cast<GameManager*>(screen)) screen->change_scenes(_game_scene);
   if (file().load_game(slot_name) != FileError::Ok) return;
   hide();
   if (overlay) overlay->hide();
@@ -78,11 +78,11 @@ void LoadMenu::load_slot(const std::string& slot_name) {
 
 void LoadMenu::ask_delete(const std::string& slot_name) {
   _current_selected_slot = slot_name;
-  if (has_game_services()) events().popup.show_delete_warning.emit(this, "_delete_save_slot", "");
+  if (has_game_services()) events().popup.show_delete_warning.emit({this, [this] { _delete_save_slot(); }, {}});
 }
 
 void LoadMenu::_on_erase_all_pressed() {
-  if (has_game_services()) events().popup.show_delete_warning.emit(this, "_erase_all_save_slots", "");
+  if (has_game_services()) events().popup.show_delete_warning.emit({this, [this] { _erase_all_save_slots(); }, {}});
 }
 
 void LoadMenu::_delete_save_slot() {

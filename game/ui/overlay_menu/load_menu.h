@@ -21,7 +21,6 @@ public:
   static constexpr const char* GAME_SCREEN = "stages/main_scene/game";
   static constexpr const char* ERASE_ALL_BUTTON = "EraseAllButton";
   // The game screen's type: loading there reloads the room in place.
-  static constexpr const char* GAME_MANAGER_TYPE = "GameManager";
 
   // Setting: the screen that loading changes to from the title.
   std::string _game_scene = GAME_SCREEN;

@@ -33,7 +33,7 @@ public:
   std::string scene_manager_node;
   bool _is_title = false;
 
-  void open_save_menu();
+  virtual void open_save_menu();
   void open_load_menu();
   void open_settings_menu();
   void hide_submenus();

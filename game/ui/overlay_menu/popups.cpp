@@ -22,14 +22,14 @@ void Popups::_enter_tree() {
   if (!has_game_services()) return;
   CustomPopupEvent& popup = events().popup;
   // Looked up at request time: the popups are children, added after this node enters.
-  popup.show_unsaved_warning.connect(this, [this](Object* caller, const std::string& ok, const std::string& back) {
-    if (WarningPopup* p = unsaved_warning()) p->open(caller, ok, back);
+  popup.show_unsaved_warning.connect(this, [this](const ConfirmRequest& request) {
+    if (WarningPopup* p = unsaved_warning()) p->open(request);
   });
-  popup.show_delete_warning.connect(this, [this](Object* caller, const std::string& ok, const std::string& back) {
-    if (WarningPopup* p = delete_warning()) p->open(caller, ok, back);
+  popup.show_delete_warning.connect(this, [this](const ConfirmRequest& request) {
+    if (WarningPopup* p = delete_warning()) p->open(request);
   });
-  popup.show_overwrite_warning.connect(this, [this](Object* caller, const std::string& ok, const std::string& back) {
-    if (WarningPopup* p = overwrite_warning()) p->open(caller, ok, back);
+  popup.show_overwrite_warning.connect(this, [this](const ConfirmRequest& request) {
+    if (WarningPopup* p = overwrite_warning()) p->open(request);
   });
 }
 

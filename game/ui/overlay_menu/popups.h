@@ -1,7 +1,7 @@
 #pragma once
 // Popups: the confirmation popups of a screen. It holds three WarningPopups (unsaved changes,
 // delete a save, overwrite a save) at the node paths of its settings and opens the matching one
-// on each Events.popup request, with the caller and its two method names. Present on every
+// on each Events.popup request, with the request's two answers. Present on every
 // screen with an OverlayMenu; runs while the tree is paused.
 
 #include <string>

@@ -93,7 +93,8 @@ void SaveMenu::make_new_save() {
 void SaveMenu::ask_overwrite(const std::string& slot_name) {
   _overwrite_slot_name = slot_name;
   if (has_game_services()) {
-    events().popup.show_overwrite_warning.emit(this, "_on_overwrite_confirmed", "_on_overwrite_canceled");
+    events().popup.show_overwrite_warning.emit(
+        {this, [this] { _on_overwrite_confirmed(); }, [this] { _on_overwrite_canceled(); }});
   }
 }
 

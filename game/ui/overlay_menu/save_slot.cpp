@@ -6,18 +6,12 @@
 #include "engine/scene2d/texture_rect.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
+#include "engine/core/strings.h"
 
 namespace zad::game {
 
 namespace {
 const Color DELETE_HOVER_TINT{0.855469, 0.590954, 0.357559, 1.0};
-
-std::string trimmed(std::string text) {
-  const size_t begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return {};
-  const size_t end = text.find_last_not_of(" \t\r\n");
-  return text.substr(begin, end - begin + 1);
-}
 
 AudioStreamPlayer* player(const Node& tile, const char* name) {
   return dynamic_cast<AudioStreamPlayer*>(tile.find_child(name));
@@ -35,13 +29,13 @@ std::string SaveSlot::info_text(const ValueDict& info) {
   const Value* is_night = info.find("is_night");
   const bool night = is_night && is_night->as_bool(false);
   if (const Value* day = info.find("day")) {
-    const std::string text = trimmed(day->is_text() ? day->as_text() : day->to_text());
+    const std::string text = std::string(strings::trim(day->is_text() ? day->as_text() : day->to_text()));
     if (!text.empty() && !day->is_null()) lines.push_back((night ? "Night " : "Day ") + text);
   } else if (is_night) {
     lines.emplace_back(night ? "Night" : "Day");
   }
   if (const Value* room = info.find("room")) {
-    std::string text = trimmed(room->is_text() ? room->as_text() : room->to_text());
+    std::string text(strings::trim(room->is_text() ? room->as_text() : room->to_text()));
     const size_t first = text.find('/');
     if (first != std::string::npos) {
       const size_t second = text.find('/', first + 1);
@@ -50,7 +44,7 @@ std::string SaveSlot::info_text(const ValueDict& info) {
     if (!text.empty()) lines.push_back(text);
   }
   if (const Value* datetime = info.find("datetime")) {
-    const std::string text = trimmed(datetime->is_text() ? datetime->as_text() : datetime->to_text());
+    const std::string text = std::string(strings::trim(datetime->is_text() ? datetime->as_text() : datetime->to_text()));
     if (!text.empty()) lines.push_back(text);
   }
   std::string out;

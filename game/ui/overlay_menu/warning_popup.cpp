@@ -30,10 +30,8 @@ void WarningPopup::_ready() {
   }
 }
 
-void WarningPopup::open(Object* called_by, std::string ok_func_name, std::string back_func_name) {
-  _called_by = called_by;
-  _ok_func_name = std::move(ok_func_name);
-  _back_func_name = std::move(back_func_name);
+void WarningPopup::open(ConfirmRequest request) {
+  _request = std::move(request);
   popup_centered();
   if (auto* ok = dynamic_cast<Control*>(find_child(OK_BUTTON))) ok->grab_focus();
 }
@@ -41,13 +39,17 @@ void WarningPopup::open(Object* called_by, std::string ok_func_name, std::string
 void WarningPopup::_on_ok_pressed() {
   log::info("Pressed OK");
   hide();
-  if (Object* caller = _called_by.get(); caller && !_ok_func_name.empty()) (void)caller->call(_ok_func_name);
+  answer(_request.on_ok);
 }
 
 void WarningPopup::_on_back_pressed() {
   log::info("Pressed Back");
   hide();
-  if (Object* caller = _called_by.get(); caller && !_back_func_name.empty()) (void)caller->call(_back_func_name);
+  answer(_request.on_back);
+}
+
+void WarningPopup::answer(std::function<void()> callback) const {
+  if (callback && _request.asked_by.get()) callback();
 }
 
 }  // namespace zad::game

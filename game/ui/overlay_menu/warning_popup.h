@@ -1,12 +1,13 @@
 #pragma once
-// WarningPopup: a confirmation popup (overwrite, delete, unsaved changes) that calls its caller
-// back by method name. Its texts are per-instance settings shown in the child nodes "Title",
-// "Description", "OkButton" and "BackButton"; while open it remembers one caller and the two
-// method names (a new open replaces them). Runs while the tree is paused.
+// WarningPopup: a confirmation popup (overwrite, delete, unsaved changes) that answers the object
+// that asked through the request's callbacks. Its texts are per-instance settings shown in the
+// child nodes "Title", "Description", "OkButton" and "BackButton"; while open it remembers one
+// request (a new open replaces it). Runs while the tree is paused.
 
 #include <string>
 
 #include "engine/ui/popup_panel.h"
+#include "game/services/events.h"
 
 namespace zad::game {
 
@@ -25,19 +26,20 @@ public:
   std::string _ok_text;
   std::string _back_text;
 
-  // Shows the popup centred, focused on OK. An empty back_func_name makes Back only hide.
-  void open(Object* called_by, std::string ok_func_name, std::string back_func_name = "");
+  // Shows the popup centred, focused on OK. Without an on_back, Back only hides.
+  void open(ConfirmRequest request);
   void _on_ok_pressed();
   void _on_back_pressed();
 
-  Object* caller() const { return _called_by.get(); }
+  Object* caller() const { return _request.asked_by.get(); }
 
   void _ready() override;
 
 private:
-  Weak<Object> _called_by;
-  std::string _ok_func_name;
-  std::string _back_func_name;
+  // A copy: the answer may open this popup again with a new request.
+  void answer(std::function<void()> callback) const;
+
+  ConfirmRequest _request;
 };
 
 }  // namespace zad::game

@@ -9,6 +9,7 @@
 #include "game/services/music.h"
 #include "game/services/services.h"
 #include "narrative/runner/dialogue_runner.h"
+#include "game/story/timeline_names.h"
 
 namespace zad::game {
 
@@ -40,10 +41,10 @@ void GameStart::consume(Action action, MetaProgress& meta) {
 
 std::string_view GameStart::timeline_for(Action action) {
   switch (action) {
-    case Action::Day2Break: return "title_day2_break";
-    case Action::Night6Exit: return "title_night6_exit";
-    case Action::DemoFinished: return "title_demo_finished";
-    case Action::WelcomeBack: return "title_welcome_back";
+    case Action::Day2Break: return timeline_names::title::TITLE_DAY2_BREAK;
+    case Action::Night6Exit: return timeline_names::title::TITLE_NIGHT6_EXIT;
+    case Action::DemoFinished: return timeline_names::title::TITLE_DEMO_FINISHED;
+    case Action::WelcomeBack: return timeline_names::title::TITLE_WELCOME_BACK;
     default: return "";
   }
 }

@@ -33,10 +33,8 @@ int LanguageSelect::language_index(std::string_view id) {
 }
 
 void LanguageSelect::_ready() {
-  for (Node* node : Utils::get_all_nodes_of_type(this, LanguageButton::TYPE_NAME)) {
-    if (auto* button = dynamic_cast<LanguageButton*>(node)) {
-      button->change_language.connect(this, [this](const std::string& id) { select_language(id); });
-    }
+  for (LanguageButton* button : find_all_of_type<LanguageButton>(true)) {
+    button->change_language.connect(this, [this](const std::string& id) { select_language(id); });
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/task.h"
 #include "engine/ui/control.h"
+#include "game/story/timeline_names.h"
 
 namespace zad::game {
 
@@ -16,7 +17,7 @@ public:
   static constexpr const char* TYPE_NAME = "language_select";
   static void bind(ClassBuilder<LanguageSelect>& b);
 
-  static constexpr const char* INTRODUCTION_TIMELINE = "title_introduction";
+  static constexpr const char* INTRODUCTION_TIMELINE = timeline_names::title::TITLE_INTRODUCTION;
   static constexpr double INTRODUCTION_MUSIC_DB = -20.0;
 
   // The language index of an id ("en" 0 ... "es" 5), or -1.

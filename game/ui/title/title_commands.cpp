@@ -16,7 +16,7 @@ void register_title_commands(AutomationDriver& driver) {
     if (!args.empty()) return CommandResult::fail("skip-first-start takes no arguments");
     if (!has_game_services()) return CommandResult::fail("skip-first-start: the game's services are not running");
     // The start decision is made when the title enters; after that this would change nothing.
-    if (!Utils::get_all_nodes_of_type(c.tree.root(), GameStart::TYPE_NAME).empty()) {
+    if (!c.tree.root()->find_all_of_type<GameStart>(true).empty()) {
       return CommandResult::fail("skip-first-start: the title is already shown; put it before anything that waits");
     }
     MetaProgress* meta = file().progress().meta_progress();

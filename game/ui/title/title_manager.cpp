@@ -18,11 +18,12 @@
 #include "game/ui/overlay_menu/overlay_menu.h"
 #include "narrative/runner/dialogue_runner.h"
 #include "narrative/saves/save_store.h"
+#include "game/story/variable_paths.h"
 
 namespace zad::game {
 
 namespace {
-constexpr const char* CURRENT_ROOM = "current_room_name";
+using variable_paths::CURRENT_ROOM_NAME;
 }
 
 void TitleManager::bind(ClassBuilder<TitleManager>& b) {
@@ -115,7 +116,7 @@ void TitleManager::start_new_game() {
   const std::string slot = store.default_slot_name();
   global().current_slot_name = slot;
   runner.clear_state();
-  runner.variables().write(CURRENT_ROOM, Value(_start_game_room));
+  runner.variables().write(CURRENT_ROOM_NAME, Value(_start_game_room));
   log::info("Setting starting room to " + _start_game_room);
   // A slot that is not there is fine to delete, and either way the reset makes it anew.
   (void)store.delete_slot(slot);

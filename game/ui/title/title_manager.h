@@ -12,6 +12,7 @@
 
 #include "engine/core/task.h"
 #include "game/stages/scene_manager.h"
+#include "game/story/timeline_names.h"
 
 namespace zad::game {
 
@@ -23,8 +24,8 @@ public:
   static constexpr const char* TYPE_NAME = "title_manager";
   static void bind(ClassBuilder<TitleManager>& b);
 
-  static constexpr const char* NEW_GAME_TIMELINE = "title_new_game";
-  static constexpr const char* GOODBYE_TIMELINE = "title_goodbye";
+  static constexpr const char* NEW_GAME_TIMELINE = timeline_names::title::TITLE_NEW_GAME;
+  static constexpr const char* GOODBYE_TIMELINE = timeline_names::title::TITLE_GOODBYE;
   static constexpr const char* MENU_BUTTONS = "MenuButtons";
   static constexpr const char* NEW_GAME_BUTTON = "NewGameButton";
   static constexpr const char* CONTINUE_BUTTON = "ContinueButton";

@@ -92,7 +92,7 @@ TEST_F(RegistryTest, MethodsByNameFillDefaultsAndCheckArguments) {
   EXPECT_DOUBLE_EQ(lamp.last_brightness, 0.25);
   EXPECT_TRUE(lamp.last_fade);
 
-  lamp.call("switch_on", {"hallway"});
+  EXPECT_TRUE(lamp.call("switch_on", {"hallway"}).ok);
   EXPECT_DOUBLE_EQ(lamp.last_brightness, 1.0);
   EXPECT_FALSE(lamp.last_fade);
   EXPECT_EQ(lamp.call("label").value, Value("lamp in hallway"));

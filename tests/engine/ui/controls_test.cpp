@@ -242,7 +242,7 @@ TEST_F(ControlsTest, ThemeLookupGoesOverridesAncestorsTypeChainThenDefault) {
   EXPECT_EQ(sw->get_theme_color("accent"), (Color{0, 0, 1}));
   plain->add_theme_color_override("font_color", {0, 1, 0});
   EXPECT_EQ(plain->get_theme_color("font_color"), (Color{0, 1, 0}));
-  plain->theme_type_variation = "ChoiceButton";
+  plain->set_theme_type_variation("ChoiceButton");
   outer->set_color("ChoiceButton", "font_hover_color", {1, 1, 0});
   EXPECT_EQ(plain->get_theme_color("font_hover_color"), (Color{1, 1, 0}));
   // Unknown everywhere: the default theme, then white.

@@ -21,8 +21,8 @@ protected:
   static std::unique_ptr<Control> sized(Vector2 min, int h_flags = Control::SIZE_FILL, int v_flags = Control::SIZE_FILL) {
     auto c = std::make_unique<Control>();
     c->set_custom_minimum_size(min);
-    c->size_flags_horizontal = h_flags;
-    c->size_flags_vertical = v_flags;
+    c->set_h_size_flags(h_flags);
+    c->set_v_size_flags(v_flags);
     return c;
   }
 };
@@ -82,7 +82,7 @@ TEST_F(LayoutTest, BoxSharesFreeSpaceByStretchRatioAndPlacesAcross) {
   auto* one = box->add_child(sized({0, 20}, Control::SIZE_FILL, Control::SIZE_EXPAND_FILL));
   auto* two = box->add_child(sized({0, 20}, Control::SIZE_SHRINK_CENTER, Control::SIZE_EXPAND_FILL));
   two->set_custom_minimum_size({60, 20});
-  two->size_flags_stretch_ratio = 3;
+  two->set_stretch_ratio(3);
   auto* hidden = box->add_child(sized({0, 500}));
   hidden->hide();
   flush();

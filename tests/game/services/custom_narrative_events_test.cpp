@@ -197,9 +197,9 @@ TEST_F(CustomNarrativeEventsTest, SomeBusCommandsPrintTheirLineBeforeRaising) {
       [&](const std::string&) { lines_at_raise.push_back(log.lines.size()); });
   events().specific.activate_night4_skippable.connect([&] { lines_at_raise.push_back(log.lines.size()); });
   events().specific.deactivate_night4_skippable.connect([&] { lines_at_raise.push_back(log.lines.size()); });
-  command("change_room_temperature", {Value("warm")});
-  command("activate_night4_skippable");
-  command("deactivate_night4_skippable");
+  EXPECT_TRUE(command("change_room_temperature", {Value("warm")}).ok);
+  EXPECT_TRUE(command("activate_night4_skippable").ok);
+  EXPECT_TRUE(command("deactivate_night4_skippable").ok);
   EXPECT_EQ(log.lines, (std::vector<std::string>{"Emitting Signal to change room temperature...",
                                                  "Narrative requests to set night4 to skippable...",
                                                  "Narrative requests to deactivate night4 skippable..."}));
@@ -244,19 +244,19 @@ TEST_F(CustomNarrativeEventsTest, ANewEndingIsRecordedOnceAndAnnouncedOnce) {
   // The same ending again: no achievement, the announcement stays as it was (here: cleared
   // by the ending screen), the counter and the score still go out.
   global().new_ending_unlocked = "";
-  command("meta_progress_finish_zad_end", {Value("true")});
+  EXPECT_TRUE(command("meta_progress_finish_zad_end", {Value("true")}).ok);
   EXPECT_EQ(global().new_ending_unlocked, "");
   EXPECT_EQ(analytics().events_requested() - before, 5);
 
   // An ending the default tree does not know is new the first time.
-  command("meta_progress_finish_zad_end", {Value("secret")});
+  EXPECT_TRUE(command("meta_progress_finish_zad_end", {Value("secret")}).ok);
   EXPECT_EQ(global().new_ending_unlocked, "zad_secret");
   EXPECT_TRUE(progress.is_unlockable_unlocked("unlocks/zad/secret_ending"));
   EXPECT_EQ(analytics().events_requested() - before, 8);
 
   // Nothing at all for an empty id.
   global().new_ending_unlocked = "";
-  command("meta_progress_finish_zad_end", {Value(" _ending")});
+  EXPECT_TRUE(command("meta_progress_finish_zad_end", {Value(" _ending")}).ok);
   EXPECT_EQ(analytics().events_requested() - before, 8);
   EXPECT_EQ(global().new_ending_unlocked, "");
 }
@@ -264,9 +264,9 @@ TEST_F(CustomNarrativeEventsTest, ANewEndingIsRecordedOnceAndAnnouncedOnce) {
 TEST_F(CustomNarrativeEventsTest, GameEndingMarksTheDemoFinishedAndChoosesTheScreen) {
   MetaProgress& meta = *file().progress().meta_progress();
   // A new ending in this run: the ending-unlocked screen.
-  command("meta_progress_finish_zad_end", {Value("bad")});
+  EXPECT_TRUE(command("meta_progress_finish_zad_end", {Value("bad")}).ok);
   raised.clear();
-  command("game_ending");
+  EXPECT_TRUE(command("game_ending").ok);
   EXPECT_EQ(raised,
             (std::vector<Raised>{{"Events.game.change_scenes", {Value("ui/ending_unlocked/ending_unlocked")}}}));
   EXPECT_TRUE(meta.demo_finished);
@@ -278,9 +278,9 @@ TEST_F(CustomNarrativeEventsTest, GameEndingMarksTheDemoFinishedAndChoosesTheScr
   meta.demo_finished_text_played = true;
   file().save_meta_progress();
   global().new_ending_unlocked = "";
-  command("meta_progress_finish_zad_end", {Value("bad")});
+  EXPECT_TRUE(command("meta_progress_finish_zad_end", {Value("bad")}).ok);
   raised.clear();
-  command("game_ending");
+  EXPECT_TRUE(command("game_ending").ok);
   EXPECT_EQ(raised, (std::vector<Raised>{{"Events.game.change_scenes", {Value("ui/title/title")}}}));
   EXPECT_FALSE(meta.demo_finished);
   EXPECT_EQ(meta_progress_on_disk().as_dict().get("demo_finished"), Value(false));
@@ -308,7 +308,7 @@ TEST_F(CustomNarrativeEventsTest, NightSixScoringFollowsTheReactionTable) {
     int notifications = 0;
     Connection counting = runner->variables().variable_changed.connect([&](const Value&) { ++notifications; });
     testing::LogCapture log;
-    command("calculate_zad_relationship");
+    EXPECT_TRUE(command("calculate_zad_relationship").ok);
     counting.disconnect();
     std::vector<std::string> expected = {"Adding Night 6 interactions to relationship score...", "current value: 3"};
     for (size_t i = 0; i < 4; ++i) {

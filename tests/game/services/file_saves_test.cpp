@@ -136,23 +136,23 @@ TEST_F(FileSaves, ThumbnailModesAndThePreparedMark) {
   EXPECT_TRUE(file().has_prepared_thumbnail());
   file().prepare_save_thumbnail();  // kept
   EXPECT_EQ(captures, 1);
-  file().save_game("Save 1", false, ThumbnailMode::StoreOnly);
+  EXPECT_EQ(file().save_game("Save 1", false, ThumbnailMode::StoreOnly), FileError::Ok);
   EXPECT_TRUE(near(job_colour(), colour(1)));
   EXPECT_EQ(captures, 1);
   EXPECT_TRUE(file().has_prepared_thumbnail());
   // The job's picture is its own, never the runner's latest thumbnail.
   EXPECT_NE(file().running_save()->thumbnail.get(), store().latest_thumbnail().get());
 
-  file().save_game("Save 1", false, ThumbnailMode::TakeAndStore);  // capture 2
+  EXPECT_EQ(file().save_game("Save 1", false, ThumbnailMode::TakeAndStore), FileError::Ok);  // capture 2
   EXPECT_TRUE(near(job_colour(), colour(2)));
   EXPECT_FALSE(file().has_prepared_thumbnail());
   EXPECT_TRUE(near(store().latest_thumbnail()->pixel(0, 0), colour(2)));
 
-  file().save_game("Save 1", false, ThumbnailMode::StoreOnly);  // not prepared: capture 3
+  EXPECT_EQ(file().save_game("Save 1", false, ThumbnailMode::StoreOnly), FileError::Ok);  // not prepared: capture 3
   EXPECT_TRUE(near(job_colour(), colour(3)));
   EXPECT_FALSE(file().has_prepared_thumbnail());
 
-  file().save_game("Save 1", false, ThumbnailMode::None);
+  EXPECT_EQ(file().save_game("Save 1", false, ThumbnailMode::None), FileError::Ok);
   EXPECT_EQ(job_colour(), std::nullopt);
   EXPECT_EQ(captures, 3);
 
@@ -244,10 +244,10 @@ TEST_F(FileSaves, TheStartTakesAutosavingOverAndAppliesTheTextSpeed) {
   EXPECT_EQ(log.count("Saved to slot"), 1u);
 
   // Loading applies the saved text speed (global info first, then the runner's setting, then 1).
-  store().set_global_info("text_speed", Value(0.25));
+  ASSERT_EQ(store().set_global_info("text_speed", Value(0.25)), SaveError::Ok);
   ASSERT_EQ(file().load_game("Default"), FileError::Ok);
   EXPECT_DOUBLE_EQ(runner->text_speed(), 0.25);
-  store().set_global_info("text_speed", Value());
+  ASSERT_EQ(store().set_global_info("text_speed", Value()), SaveError::Ok);
   runner->set_setting("text_speed", Value(2.0));
   ASSERT_EQ(file().load_game("Default"), FileError::Ok);
   EXPECT_DOUBLE_EQ(runner->text_speed(), 2.0);
@@ -281,7 +281,7 @@ TEST_F(FileSaves, WithoutThreadsTheQueueDrainsOnTheMainLoop) {
   Worker::set_threads_available(false);
   LogCapture log;
   show_line(1);
-  file().save_game("Save 1");
+  EXPECT_EQ(file().save_game("Save 1"), FileError::Ok);
   show_line(2);
   Worker::set_threads_available(true);
   EXPECT_EQ(file().running_save(), nullptr);
@@ -298,8 +298,8 @@ TEST_F(FileSaves, ClosingTheWindowDuringAWriteWaitsForItAndWritesEveryQueuedSave
 
   FileHolder hold(slot_path("Default").string());
   show_line(1);
-  file().save_game("Save 1");
-  file().save_game("Save 2");
+  EXPECT_EQ(file().save_game("Save 1"), FileError::Ok);
+  EXPECT_EQ(file().save_game("Save 2"), FileError::Ok);
   runner->variables().write("ZADRoute.day", Value(9));
   tree.notify_all(Notification::WindowCloseRequest);
   ASSERT_EQ(file().waiting_saves().size(), 3u);

@@ -60,7 +60,7 @@ constexpr const char* READY_ENV = "ZAD_SAVE_CRASH_READY";
     runner->variables().write("ZADRoute.day", Value(line));
     runner->variables().write("ZADRoute.notes", Value::list({run, line, std::string(line % 50, 'x')}));
     if (!runner->is_running() || !runner->advance()) runner->start("lines");
-    if (line % 9 == 0) game::file().save_game("Save " + std::to_string(line % 4));
+    if (line % 9 == 0) (void)game::file().save_game("Save " + std::to_string(line % 4));
     tree.step();
   }
 }

@@ -50,7 +50,7 @@ TEST_F(SeenTextTest, TheRecordTravelsWithTheNextAutosave) {
 }
 
 TEST_F(SeenTextTest, SkipSeenFollowsTheRecordInAFreshSlot) {
-  store().set_global_info(SeenText::SKIP_SEEN_SETTING, Value(true));
+  ASSERT_EQ(store().set_global_info(SeenText::SKIP_SEEN_SETTING, Value(true)), SaveError::Ok);
   // Slot A: the first two lines are read.
   ASSERT_TRUE(runner->start("story_a"));
   EXPECT_FALSE(runner->auto_skip_enabled());
@@ -69,7 +69,7 @@ TEST_F(SeenTextTest, SkipSeenFollowsTheRecordInAFreshSlot) {
 
   // With the setting off the game leaves auto-skip alone, on or off.
   runner->set_auto_skip_enabled(true);
-  store().set_global_info(SeenText::SKIP_SEEN_SETTING, Value(false));
+  ASSERT_EQ(store().set_global_info(SeenText::SKIP_SEEN_SETTING, Value(false)), SaveError::Ok);
   ASSERT_TRUE(runner->advance());
   EXPECT_TRUE(runner->auto_skip_enabled());
 }
@@ -77,11 +77,11 @@ TEST_F(SeenTextTest, SkipSeenFollowsTheRecordInAFreshSlot) {
 TEST_F(SeenTextTest, TheMergeAtStartCopiesEverySlotsKeysAndIgnoresWhatIsNotAHistory) {
   for (const char* slot : {"Save 1", "Save 2", "Broken"})
     dir().write_slot_file(slot, SaveFiles::STATE_FILE, Value(ValueDict()), "");
-  store().set_global_info(SeenText::GLOBAL_KEY, Value::dict({{"k0", true}}));
-  store().set_global_info("visited_event_history_content_Save 1", Value::dict({{"k0", false}, {"k1", 7}}));
-  store().set_global_info("visited_event_history_content_Save 2", Value::dict({{"k2", true}}));
-  store().set_global_info("visited_event_history_content_Broken", Value::list({"k3"}));
-  store().set_global_info("visited_event_history_content_Gone", Value::dict({{"k4", true}}));
+  ASSERT_EQ(store().set_global_info(SeenText::GLOBAL_KEY, Value::dict({{"k0", true}})), SaveError::Ok);
+  ASSERT_EQ(store().set_global_info("visited_event_history_content_Save 1", Value::dict({{"k0", false}, {"k1", 7}})), SaveError::Ok);
+  ASSERT_EQ(store().set_global_info("visited_event_history_content_Save 2", Value::dict({{"k2", true}})), SaveError::Ok);
+  ASSERT_EQ(store().set_global_info("visited_event_history_content_Broken", Value::list({"k3"})), SaveError::Ok);
+  ASSERT_EQ(store().set_global_info("visited_event_history_content_Gone", Value::dict({{"k4", true}})), SaveError::Ok);
 
   SeenText merged;
   merged.load_and_merge(*runner);
@@ -90,7 +90,7 @@ TEST_F(SeenTextTest, TheMergeAtStartCopiesEverySlotsKeysAndIgnoresWhatIsNotAHist
   EXPECT_EQ(stored_record(), Value(merged.record()));
 
   // Nothing new: nothing is written.
-  store().set_global_info(SeenText::GLOBAL_KEY, Value::dict({{"k0", true}, {"k1", 7}, {"k2", true}, {"extra", 1}}));
+  ASSERT_EQ(store().set_global_info(SeenText::GLOBAL_KEY, Value::dict({{"k0", true}, {"k1", 7}, {"k2", true}, {"extra", 1}})), SaveError::Ok);
   SeenText again;
   again.load_and_merge(*runner);
   EXPECT_EQ(again.record().size(), 4u);
@@ -104,7 +104,7 @@ TEST_F(SeenTextTest, LinesWhoseEventsMovedCountAsUnread) {
   auto edited = Timeline::from_file("story_a", "story/story_a.timeline", "story_a.timeline",
                                     [] { return std::optional<std::string>("zero\none\ntwo\n"); });
   runner->timelines().add(edited);
-  store().set_global_info(SeenText::SKIP_SEEN_SETTING, Value(true));
+  ASSERT_EQ(store().set_global_info(SeenText::SKIP_SEEN_SETTING, Value(true)), SaveError::Ok);
   ASSERT_TRUE(runner->start("story_a"));
   EXPECT_TRUE(runner->auto_skip_enabled());  // event 0 was finished before
   ASSERT_TRUE(runner->advance());

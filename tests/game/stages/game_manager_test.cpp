@@ -6,6 +6,7 @@
 #include "game/services/events.h"
 #include "game/services/file.h"
 #include "game/stages/rooms/common/room.h"
+#include "game/ui/overlay_menu/overlay_menu.h"
 #include "game/story_test_tree.h"
 #include "narrative/saves/save_store.h"
 

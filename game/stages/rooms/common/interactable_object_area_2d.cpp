@@ -35,8 +35,8 @@ InteractableObjectArea2D::NextTimeline InteractableObjectArea2D::_get_next_timel
   DialogueRunner* r = runner();
   if (!r || !_has_default_timeline()) return NextTimeline::none();
   // Condition timelines work by night and through the block; the default one does not.
-  if (r->get_variable(variable_paths::IS_NIGHT).as_bool()) return NextTimeline::none();
-  if (r->get_variable(variable_paths::BLOCK_DEFAULT_INTERACTIONS).as_bool()) return NextTimeline::none();
+  if (r->variables().is_true(variable_paths::IS_NIGHT)) return NextTimeline::none();
+  if (r->variables().is_true(variable_paths::BLOCK_DEFAULT_INTERACTIONS)) return NextTimeline::none();
   return NextTimeline::default_timeline(dialog_timeline);
 }
 

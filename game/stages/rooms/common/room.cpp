@@ -6,17 +6,11 @@
 #include "game/services/services.h"
 #include "game/story/timeline_naming.h"
 #include "narrative/runner/dialogue_runner.h"
+#include "engine/core/strings.h"
 
 namespace zad::game {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const char* blanks = " \t\r\n";
-  const size_t first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 }  // namespace
 
@@ -87,7 +81,7 @@ void Room::run_entry_procedure() {
 }
 
 void Room::unlock_background() {
-  const std::string uid = trimmed(_unlock_background_uid);
+  const std::string uid(strings::trim(_unlock_background_uid));
   if (!uid.empty()) file().set_unlockable_unlocked("scenes/" + uid);
 }
 

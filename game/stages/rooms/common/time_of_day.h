@@ -6,6 +6,7 @@
 // when it holds exactly true (StoryVariables::is_true).
 
 #include <string>
+#include "game/story/variable_paths.h"
 
 namespace zad {
 class StoryVariables;
@@ -14,8 +15,8 @@ class StoryVariables;
 namespace zad::game {
 
 namespace look_paths {
-inline constexpr const char* DULL_WEATHER = "ZADRoute.SceneState.dull_weather";
-inline constexpr const char* TEMPERATURE = "ZADRoute.RoomDesign.temperature";
+inline constexpr const char* DULL_WEATHER = variable_paths::DULL_WEATHER;
+inline constexpr const char* TEMPERATURE = variable_paths::TEMPERATURE;
 }  // namespace look_paths
 
 enum class TimeOfDay { Day, Evening, DullWeather, Night };

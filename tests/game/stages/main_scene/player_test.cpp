@@ -6,30 +6,33 @@
 #include "engine/input/key_names.h"
 #include "engine/ui/line_edit.h"
 #include "game/game_test_tree.h"
+#include "game/stages/main_scene/hints.h"
 #include "game/stages/scene_manager.h"
+#include "game/ui/overlay_menu/overlay_menu.h"
 
 namespace zad::game {
 namespace {
 
-// Stand-ins for the game screen's pause menu, hints and screen, recording what Player asks.
+// Stand-ins for the game screen's pause menu, hints and screen, recording what Player asks; their
+// own start and input are left out, since this scene has none of their parts.
 std::vector<std::string>* g_journal = nullptr;
 
-class FakeOverlayMenu : public Registered<FakeOverlayMenu, Node> {
+class FakeOverlayMenu : public Registered<FakeOverlayMenu, OverlayMenu> {
 public:
   static constexpr const char* TYPE_NAME = "PlayerTestOverlayMenu";
-  static void bind(ClassBuilder<FakeOverlayMenu>& b) { b.method("open_save_menu", &FakeOverlayMenu::open_save_menu); }
-  void open_save_menu() { g_journal->push_back("open_save_menu"); }
+  void open_save_menu() override { g_journal->push_back("open_save_menu"); }
+  void _enter_tree() override {}
+  void _ready() override {}
+  void _input(InputEvent&) override {}
 };
 
-class FakeHints : public Registered<FakeHints, Node> {
+class FakeHints : public Registered<FakeHints, Hints> {
 public:
   static constexpr const char* TYPE_NAME = "PlayerTestHints";
-  static void bind(ClassBuilder<FakeHints>& b) {
-    b.method("on_helper_box_pause", &FakeHints::on_helper_box_pause);
-    b.method("toggle_help", &FakeHints::toggle_help);
-  }
-  void on_helper_box_pause() { g_journal->push_back("on_helper_box_pause"); }
-  void toggle_help() { g_journal->push_back("toggle_help"); }
+  void on_helper_box_pause() override { g_journal->push_back("on_helper_box_pause"); }
+  void toggle_help() override { g_journal->push_back("toggle_help"); }
+  void _ready() override {}
+  void _input(InputEvent&) override {}
 };
 
 class FakeGame : public Registered<FakeGame, SceneManager> {

@@ -14,7 +14,7 @@ void CloseUpKitchenSink::_ready() {
     return;
   }
   dishes->hide();
-  if (has_game_services() && dialogue_runner().get_variable(DIRTY_DISHES_FLAG) == Value(true)) dishes->show();
+  if (has_game_services() && dialogue_runner().variables().is_true(DIRTY_DISHES_FLAG)) dishes->show();
 }
 
 }  // namespace zad::game::kitchen

@@ -4,6 +4,7 @@
 // (ZADRoute.SceneState.close_up_kitchen_sink_dirty_dishes); the flag is read once, on entry.
 
 #include "game/stages/rooms/common/room.h"
+#include "game/story/variable_paths.h"
 
 namespace zad::game::kitchen {
 
@@ -12,7 +13,7 @@ class CloseUpKitchenSink : public Registered<CloseUpKitchenSink, Room> {
   static constexpr const char* TYPE_NAME = "close_up_kitchen_sink";
 
   static constexpr const char* DIRTY_DISHES = "DirtyDishes";
-  static constexpr const char* DIRTY_DISHES_FLAG = "ZADRoute.SceneState.close_up_kitchen_sink_dirty_dishes";
+  static constexpr const char* DIRTY_DISHES_FLAG = variable_paths::CLOSE_UP_SINK_DIRTY_DISHES;
 
   void _ready() override;
 };

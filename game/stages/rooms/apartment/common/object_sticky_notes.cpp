@@ -62,7 +62,7 @@ void ObjectStickyNotes::_ready() {
   GameServices* services = GameServices::current();
   DialogueRunner* runner = services ? services->dialogue_runner.get() : nullptr;
   const Value day = runner ? runner->get_variable(variable_paths::DAY) : Value();
-  const bool night = runner && runner->get_variable(variable_paths::IS_NIGHT) == Value(true);
+  const bool night = runner && runner->variables().is_true(variable_paths::IS_NIGHT);
   if (!runner || !day.is_number() || day.as_int() != SHOWN_ON_DAY || night) {
     hide();
     return;

@@ -11,7 +11,7 @@ int day(const StoryVariables& variables) {
 
 // Read as the clickable areas read it.
 bool is_night(const StoryVariables& variables) {
-  return variables.get(variable_paths::IS_NIGHT).as_bool();
+  return variables.is_true(variable_paths::IS_NIGHT);
 }
 
 bool is_night6_with_zad_in_rooms(const StoryVariables& variables) {

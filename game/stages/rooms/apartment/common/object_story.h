@@ -4,6 +4,7 @@
 // the story expects of them.
 
 #include <string_view>
+#include "game/story/variable_paths.h"
 
 namespace zad {
 class StoryVariables;
@@ -11,15 +12,15 @@ class StoryVariables;
 
 namespace zad::game::object_story {
 
-inline constexpr const char* CLOSE_UP_SINK_MIRROR = "ZADRoute.SceneState.close_up_sink_mirror";
-inline constexpr const char* NIGHT6_MIRROR = "ZADRoute.TimelineConditions.night6_mirror";
-inline constexpr const char* BEDROOM_WINDOW_OPEN = "ZADRoute.SceneState.bedroom_window_open";
-inline constexpr const char* HAS_HAMMER = "ZADRoute.PlayerBehaviors.has_hammer";
-inline constexpr const char* SECRET_ROOM_WINDOW_INTERACTED = "ZADRoute.PlayerBehaviors.secret_room_window_interacted";
-inline constexpr const char* SECRET_ROOM_DISCOVERED = "ZADRoute.PlayerBehaviors.secret_room_discovered";
-inline constexpr const char* OFFICE_WALL_BROKEN = "ZADRoute.SceneState.office_wall_broken";
-inline constexpr const char* NIGHT6_NO_ZAD_IN_ROOMS = "ZADRoute.SceneState.night6_no_zad_in_rooms";
-inline constexpr const char* KITCHEN_DAY1_ZAD_BOX_OPENED = "ZADRoute.SceneState.kitchen_day1_zad_box_opened";
+inline constexpr const char* CLOSE_UP_SINK_MIRROR = variable_paths::CLOSE_UP_SINK_MIRROR;
+inline constexpr const char* NIGHT6_MIRROR = variable_paths::NIGHT6_MIRROR;
+inline constexpr const char* BEDROOM_WINDOW_OPEN = variable_paths::BEDROOM_WINDOW_OPEN;
+inline constexpr const char* HAS_HAMMER = variable_paths::HAS_HAMMER;
+inline constexpr const char* SECRET_ROOM_WINDOW_INTERACTED = variable_paths::SECRET_ROOM_WINDOW_INTERACTED;
+inline constexpr const char* SECRET_ROOM_DISCOVERED = variable_paths::SECRET_ROOM_DISCOVERED;
+inline constexpr const char* OFFICE_WALL_BROKEN = variable_paths::OFFICE_WALL_BROKEN;
+inline constexpr const char* NIGHT6_NO_ZAD_IN_ROOMS = variable_paths::NIGHT6_NO_ZAD_IN_ROOMS;
+inline constexpr const char* KITCHEN_DAY1_ZAD_BOX_OPENED = variable_paths::KITCHEN_DAY1_ZAD_BOX_OPENED;
 
 // The analytics choice sent when the player first looks at the outside middle window.
 inline constexpr const char* SECRET_ROOM_WINDOW_CHOICE = "secret_room_window_interacted";

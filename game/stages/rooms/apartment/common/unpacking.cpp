@@ -88,7 +88,7 @@ void Unpacking::_ready() {
   }
 
   DialogueRunner* runner = current_runner();
-  const bool unpacked = runner && runner->get_variable(leaf_path()) == Value(true);
+  const bool unpacked = runner && runner->variables().is_true(leaf_path());
   if (unpacked) {
     log::info(_narrative_unpacked_scene_state_var + " is true. This room is unpacked");
     unpack_now();

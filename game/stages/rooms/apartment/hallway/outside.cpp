@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_stream.h"
 #include "engine/audio/audio_stream_player.h"
+#include "engine/core/log.h"
 #include "engine/resources/resource_loader.h"
 #include "game/common/custom_resources/meta_progress.h"
 #include "game/services/custom_narrative_events.h"
@@ -120,7 +121,9 @@ void Outside::night6_test() {
 }
 
 void Outside::leave_for_title() {
-  file().save_game(file().default_slot_name(), true);
+  if (const FileError error = file().save_game(file().default_slot_name(), true); error != FileError::Ok) {
+    log::warning(std::string("Autosave failed before leaving for the title: ") + file_error_name(error));
+  }
   events().game.change_scenes.emit(CustomNarrativeEvents::TITLE_SCREEN);
 }
 

@@ -21,6 +21,7 @@
 
 #include "engine/core/signal.h"
 #include "game/stages/rooms/common/door_area_2d.h"
+#include "game/story/variable_paths.h"
 
 namespace zad {
 class AudioStreamPlayer;
@@ -46,7 +47,7 @@ public:
   static constexpr const char* NIGHT6_EXIT_DOOR = "night6_exit_door";
   static constexpr const char* GOOD_END_EXIT_DOOR = "good_end_exit_door";
   static constexpr const char* BAD_END_EXIT = "bad_end_exit";
-  static constexpr const char* NIGHT6_EXIT_DOOR_CLICKS = "ZADRoute.Temporary.night6_exit_door_clicks";
+  static constexpr const char* NIGHT6_EXIT_DOOR_CLICKS = variable_paths::NIGHT6_EXIT_DOOR_CLICKS;
 
   // --- settings ---
   // The rattle, for a DoorRattle made at setup; unset means DEFAULT_RATTLE_SOUND.

@@ -16,10 +16,10 @@ void WcDoor::_interact() {
     return;
   }
   StoryVariables& variables = r->variables();
-  if (!variables.get(STUCK).as_bool()) {
+  if (!variables.is_true(STUCK)) {
     r->start(names::HALLWAY_TRY_WC_DOOR);
     variables.write(STUCK, Value(true));
-  } else if (!variables.get(RESOLVED).as_bool()) {
+  } else if (!variables.is_true(RESOLVED)) {
     _resolve_ended.disconnect();
     _resolve_ended = r->timeline_ended.connect(this, [this] { enter_after_resolve(); });
     r->start(names::HALLWAY_TRY_WC_DOOR_RESOLVE);

@@ -10,6 +10,7 @@
 
 #include "engine/core/signal.h"
 #include "game/stages/rooms/common/door_area_2d.h"
+#include "game/story/variable_paths.h"
 
 namespace zad::game::hallway {
 
@@ -17,9 +18,9 @@ class WcDoor : public Registered<WcDoor, DoorArea2D> {
 public:
   static constexpr const char* TYPE_NAME = "wc_door";
 
-  static constexpr const char* STUCK = "ZADRoute.SceneState.hallway_wc_door";
-  static constexpr const char* RESOLVED = "ZADRoute.SceneState.hallway_wc_door_2";
-  static constexpr const char* NIGHT6_BLOCKED = "ZADRoute.SceneState.night6_cannot_go_to_wc";
+  static constexpr const char* STUCK = variable_paths::HALLWAY_WC_DOOR;
+  static constexpr const char* RESOLVED = variable_paths::HALLWAY_WC_DOOR_2;
+  static constexpr const char* NIGHT6_BLOCKED = variable_paths::NIGHT6_CANNOT_GO_TO_WC;
 
 protected:
   void _interact() override;

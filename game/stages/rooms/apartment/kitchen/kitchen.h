@@ -9,6 +9,8 @@
 #include <string>
 
 #include "game/stages/rooms/common/room.h"
+#include "game/story/variable_paths.h"
+#include "game/story/timeline_names.h"
 
 namespace zad::game::kitchen {
 
@@ -16,10 +18,10 @@ class Kitchen : public Registered<Kitchen, Room> {
  public:
   static constexpr const char* TYPE_NAME = "kitchen";
 
-  static constexpr const char* DAY1_ENTRY = "zad_day1_kitchen";
+  static constexpr const char* DAY1_ENTRY = timeline_names::room_entries::ZAD_DAY1_KITCHEN;
   static constexpr const char* CHECKED_EVERYTHING = "checked_everything";
-  static constexpr const char* BEDROOM_DAY1_VISITED = "ZADRoute.SceneState.bedroom_day1_visited";
-  static constexpr const char* DINNER_NO_KITCHEN = "ZADRoute.TimelineConditions.dinner_no_kitchen";
+  static constexpr const char* BEDROOM_DAY1_VISITED = variable_paths::BEDROOM_DAY1_VISITED;
+  static constexpr const char* DINNER_NO_KITCHEN = variable_paths::DINNER_NO_KITCHEN;
 
  protected:
   std::string _get_extra_data() override;

@@ -14,7 +14,7 @@ void ClockTicking::_ready() {
   if (!runner) return;
   const Value day = runner->get_variable(variable_paths::DAY);
   const bool night_six =
-      day.is_number() && day.as_int() == TICKING_NIGHT && runner->get_variable(variable_paths::IS_NIGHT) == Value(true);
+      day.is_number() && day.as_int() == TICKING_NIGHT && runner->variables().is_true(variable_paths::IS_NIGHT);
   if (!night_six || runner->get_variable(CLOCK_FEELING) == Value(FOND)) return;
   play();
   runner->text_signal.connect(this, [this](const Value& argument) { on_text_signal(argument); });

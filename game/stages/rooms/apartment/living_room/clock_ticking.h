@@ -5,6 +5,7 @@
 // stays silent and ignores text signals. Decided when the room is built; lives with the room.
 
 #include "engine/audio/audio_stream_player.h"
+#include "game/story/variable_paths.h"
 
 namespace zad::game::living_room {
 
@@ -13,7 +14,7 @@ class ClockTicking : public Registered<ClockTicking, AudioStreamPlayer> {
   static constexpr const char* TYPE_NAME = "clock_ticking";
 
   static constexpr int TICKING_NIGHT = 6;
-  static constexpr const char* CLOCK_FEELING = "ZADRoute.Night6InteractedObjects.night6_clock";
+  static constexpr const char* CLOCK_FEELING = variable_paths::NIGHT6_CLOCK;
   static constexpr const char* FOND = "P";
 
   void _ready() override;

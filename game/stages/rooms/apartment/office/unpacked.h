@@ -5,6 +5,7 @@
 // six on, and before that the office keeps no furniture set at all. Lives with the office.
 
 #include "engine/scene2d/node2d.h"
+#include "game/story/variable_paths.h"
 
 namespace zad::game::office {
 
@@ -12,7 +13,7 @@ class Unpacked : public Registered<Unpacked, Node2D> {
  public:
   static constexpr const char* TYPE_NAME = "unpacked";
 
-  static constexpr const char* OFFICE_STYLE = "ZADRoute.RoomDesign.office_style";
+  static constexpr const char* OFFICE_STYLE = variable_paths::OFFICE_STYLE;
   static constexpr int DEFAULT_STYLE_FROM_DAY = 6;
 
   void _ready() override;

@@ -14,6 +14,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "game/stages/rooms/common/room.h"
+#include "game/story/timeline_names.h"
 
 namespace zad {
 class Timer;
@@ -26,7 +27,7 @@ class OutsideRoom : public Registered<OutsideRoom, Room> {
   static constexpr const char* TYPE_NAME = "outside_room";
 
   static constexpr const char* RETURN_TIMER = "ReturnTimer";
-  static constexpr const char* DAY2_ENTRY = "zad_day2_outside";
+  static constexpr const char* DAY2_ENTRY = timeline_names::room_entries::ZAD_DAY2_OUTSIDE;
   static constexpr const char* HALLWAY = "apartment/hallway/hallway";
   static constexpr const char* FORCE_END_LINE = "Outside is force ending current timeline";
 

@@ -1,6 +1,7 @@
 #include "game/stages/rooms/apartment/outside/window_interaction.h"
 
 #include "engine/core/log.h"
+#include "game/stages/rooms/apartment/outside/info_textbox.h"
 
 namespace zad::game::outside {
 
@@ -9,15 +10,12 @@ void WindowInteraction::bind(ClassBuilder<WindowInteraction>& b) {
 }
 
 void WindowInteraction::_interact() {
-  Node* box = _info_textbox.empty() ? nullptr : get_node(_info_textbox);
+  InfoTextbox* box = _info_textbox.empty() ? nullptr : get_node_as<InfoTextbox>(_info_textbox);
   if (!box) {
     log::warning("window_interaction '" + name() + "': no InfoTextbox at '" + _info_textbox + "'");
     return;
   }
-  const CallResult result = box->call(SHOW_TEXT);
-  if (!result.ok) {
-    log::warning("window_interaction '" + name() + "': " + box->name() + "." + SHOW_TEXT + " failed: " + result.error);
-  }
+  box->show_text();
 }
 
 }  // namespace zad::game::outside

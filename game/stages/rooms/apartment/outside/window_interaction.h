@@ -1,6 +1,6 @@
 #pragma once
 // WindowInteraction (script window_interaction): the player's own bedroom window seen from the
-// street. A click shows the outside scene's InfoTextbox (its show_text, called by name), which
+// street. A click shows the outside scene's InfoTextbox (its show_text), which
 // says what there is to see. Usable whenever it is visible and no timeline runs. Lives with the
 // outside scene.
 
@@ -14,8 +14,6 @@ class WindowInteraction : public Registered<WindowInteraction, InteractableArea2
  public:
   static constexpr const char* TYPE_NAME = "window_interaction";
   static void bind(ClassBuilder<WindowInteraction>& b);
-
-  static constexpr const char* SHOW_TEXT = "show_text";
 
   // --- settings ---
   // Path of the InfoTextbox, relative to this node.

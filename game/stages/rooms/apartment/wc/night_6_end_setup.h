@@ -8,6 +8,7 @@
 #include <array>
 
 #include "engine/core/node.h"
+#include "game/story/variable_paths.h"
 
 namespace zad::game::wc {
 
@@ -55,7 +56,7 @@ class Night6EndSetup : public Registered<Night6EndSetup, Node> {
       "night6_toilet_paper",
       "night6_toilet_bowl",
   };
-  static constexpr const char* CANNOT_GO_TO_WC = "ZADRoute.SceneState.night6_cannot_go_to_wc";
+  static constexpr const char* CANNOT_GO_TO_WC = variable_paths::NIGHT6_CANNOT_GO_TO_WC;
 
   void _ready() override;
 
