@@ -1,6 +1,7 @@
 #include "game/ui/overlay_menu/popups.h"
 
 #include "game/services/events.h"
+#include "game/services/file.h"
 #include "game/services/services.h"
 #include "game/ui/overlay_menu/warning_popup.h"
 
@@ -10,6 +11,7 @@ void Popups::bind(ClassBuilder<Popups>& b) {
   b.field("_unsaved_warning", &Popups::_unsaved_warning);
   b.field("_delete_warning", &Popups::_delete_warning);
   b.field("_overwrite_warning", &Popups::_overwrite_warning);
+  b.field("_load_failed_notice", &Popups::_load_failed_notice);
 }
 
 Popups::Popups() { set_process_mode(ProcessMode::Always); }
@@ -17,6 +19,7 @@ Popups::Popups() { set_process_mode(ProcessMode::Always); }
 WarningPopup* Popups::unsaved_warning() const { return get_node_as<WarningPopup>(_unsaved_warning); }
 WarningPopup* Popups::delete_warning() const { return get_node_as<WarningPopup>(_delete_warning); }
 WarningPopup* Popups::overwrite_warning() const { return get_node_as<WarningPopup>(_overwrite_warning); }
+WarningPopup* Popups::load_failed_notice() const { return get_node_as<WarningPopup>(_load_failed_notice); }
 
 void Popups::_enter_tree() {
   if (!has_game_services()) return;
@@ -31,6 +34,9 @@ void Popups::_enter_tree() {
   popup.show_overwrite_warning.connect(this, [this](Object* caller, const std::string& ok, const std::string& back) {
     if (WarningPopup* p = overwrite_warning()) p->open(caller, ok, back);
   });
+  file().load_failed.connect(this, [this](const std::string&, int) {
+    if (WarningPopup* p = load_failed_notice()) p->open(nullptr, "", "");
+  });
 }
 
 void Popups::_exit_tree() {
@@ -39,6 +45,7 @@ void Popups::_exit_tree() {
   popup.show_unsaved_warning.disconnect(this);
   popup.show_delete_warning.disconnect(this);
   popup.show_overwrite_warning.disconnect(this);
+  file().load_failed.disconnect(this);
 }
 
 }  // namespace zad::game

@@ -1,6 +1,6 @@
 #pragma once
 // Popups: the confirmation popups of a screen. It holds three WarningPopups (unsaved changes,
-// delete a save, overwrite a save) at the node paths of its settings and opens the matching one
+// delete a save, overwrite a save) and the notice of a save that failed to load at the node paths of its settings and opens the matching one
 // on each Events.popup request, with the caller and its two method names. Present on every
 // screen with an OverlayMenu; runs while the tree is paused.
 
@@ -22,10 +22,13 @@ public:
   std::string _unsaved_warning = "UnsavedWarning";
   std::string _delete_warning = "DeleteWarning";
   std::string _overwrite_warning = "OverwriteWarning";
+  // Shown whenever a save slot fails to load; it only has an OK button.
+  std::string _load_failed_notice = "LoadFailedNotice";
 
   WarningPopup* unsaved_warning() const;
   WarningPopup* delete_warning() const;
   WarningPopup* overwrite_warning() const;
+  WarningPopup* load_failed_notice() const;
 
   void _enter_tree() override;
   void _exit_tree() override;

@@ -135,6 +135,8 @@ void TitleManager::_on_continue_pressed() {
 }
 
 Task TitleManager::continue_game(std::string slot) {
+  // A slot that does not read keeps the player on the title, with the popup saying so.
+  if (file().check_game(slot) != FileError::Ok) co_return;
   // The slot is loaded once the screen is black, so the title never shows a half-loaded game.
   co_await change_scenes(_game_scene);
   global().current_slot_name = slot;
