@@ -334,9 +334,10 @@ expect ZADRoute.TimelineConditions.hallway_day2_can_go_outside false
 advance-all
 expect-timeline none 1
 expect quest_state "zad_bed"
+# The odd middle window is only facade on day two: the secret room waits for its day.
 click-node middle_window
 frames 2
-expect ZADRoute.PlayerBehaviors.secret_room_window_interacted true
+expect ZADRoute.PlayerBehaviors.secret_room_window_interacted false
 
 # --- Walked back into the hallway; the day goes by until bed.
 expect-log ^Started loading room apartment/hallway/hallway$ 30

@@ -17,6 +17,9 @@ inline constexpr const char* BEDROOM_WINDOW_OPEN = "ZADRoute.SceneState.bedroom_
 inline constexpr const char* HAS_HAMMER = "ZADRoute.PlayerBehaviors.has_hammer";
 inline constexpr const char* SECRET_ROOM_WINDOW_INTERACTED = "ZADRoute.PlayerBehaviors.secret_room_window_interacted";
 inline constexpr const char* SECRET_ROOM_DISCOVERED = "ZADRoute.PlayerBehaviors.secret_room_discovered";
+// Set by the story on the day the street's middle window and the tool box's hammer lead to the
+// secret room; until then the window is not clickable and the hammer stays.
+inline constexpr const char* SECRET_ROOM_OPEN = "ZADRoute.SceneState.secret_room_open";
 inline constexpr const char* OFFICE_WALL_BROKEN = "ZADRoute.SceneState.office_wall_broken";
 inline constexpr const char* NIGHT6_NO_ZAD_IN_ROOMS = "ZADRoute.SceneState.night6_no_zad_in_rooms";
 inline constexpr const char* KITCHEN_DAY1_ZAD_BOX_OPENED = "ZADRoute.SceneState.kitchen_day1_zad_box_opened";
