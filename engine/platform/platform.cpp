@@ -63,6 +63,15 @@ void Platform::set_window_mode(WindowMode mode) {
   if (_window) _window->set_window_mode(mode);
 }
 
+WindowMode Platform::toggle_window_mode() {
+  const WindowMode current = window_mode();
+  const bool full = current == WindowMode::Fullscreen || current == WindowMode::ExclusiveFullscreen;
+  const WindowMode next = full ? WindowMode::Windowed : WindowMode::Fullscreen;
+  set_window_mode(next);
+  window_mode_toggled.emit(next);
+  return next;
+}
+
 bool Platform::is_openable_address(std::string_view url) {
   if (url.empty() || url.front() == '-') return false;
   for (char c : url) {

@@ -8,10 +8,12 @@
 // Main thread only.
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "engine/core/signal.h"
 #include "engine/platform/window_mode_target.h"
 
 namespace zad {
@@ -41,6 +43,14 @@ public:
   WindowModeTarget* window_target() const { return _window; }
   WindowMode window_mode() const;
   void set_window_mode(WindowMode mode);
+  // The mode the command line asked for (--windowed, --fullscreen): for this run it wins over a
+  // stored setting. None when the command line named no mode.
+  std::optional<WindowMode> requested_window_mode() const { return _requested_mode; }
+  void set_requested_window_mode(std::optional<WindowMode> mode) { _requested_mode = mode; }
+  // The player's shortcut (F11, Alt+Enter): full screen from any other mode, else windowed.
+  // Raises window_mode_toggled with the new mode.
+  WindowMode toggle_window_mode();
+  Signal<WindowMode> window_mode_toggled;
 
   // --- addresses ---
   // Starts the system handler (xdg-open) for the address, given as one argument (never through
@@ -63,6 +73,7 @@ private:
   bool _debug = false;
   WindowModeTarget* _window = nullptr;
   WindowMode _remembered_mode = WindowMode::Windowed;
+  std::optional<WindowMode> _requested_mode;
   AddressOpener _opener;
   Platform* _previous = nullptr;
 };

@@ -151,6 +151,20 @@ void SettingsMenu::_ready() {
   hide();
 }
 
+void SettingsMenu::_enter_tree() {
+  Platform::current().window_mode_toggled.connect(this, [this](WindowMode mode) { _on_window_mode_toggled(mode); });
+}
+
+void SettingsMenu::_exit_tree() { Platform::current().window_mode_toggled.disconnect(this); }
+
+void SettingsMenu::_on_window_mode_toggled(WindowMode mode) {
+  // The shortcut is the player's choice as much as the buttons are.
+  const bool windowed = mode == WindowMode::Windowed;
+  if (auto* b = dynamic_cast<BaseButton*>(find_child("WindowedButton"))) b->set_disabled(windowed);
+  if (auto* b = dynamic_cast<BaseButton*>(find_child("FullscreenButton"))) b->set_disabled(!windowed);
+  store(WINDOW_MODE, Value(static_cast<int64_t>(windowed ? WindowMode::Windowed : WindowMode::Fullscreen)));
+}
+
 void SettingsMenu::init() {
   if (!has_game_services()) return;
   DialogueRunner& runner = dialogue_runner();
@@ -178,14 +192,13 @@ void SettingsMenu::init() {
   const int language = static_cast<int>(saves.global_info(LANGUAGE, Value(-1)).as_int(-1));
   if (language >= 0) languages().change_locale(language, false);
 
-  const WindowMode current = Platform::current().window_mode();
+  // A mode named on the command line holds for the whole run: the window keeps what it started
+  // with, or what the player switched to since, and the stored choice waits for the next run.
+  const Platform& platform = Platform::current();
+  const WindowMode current = platform.window_mode();
   const int stored_mode = static_cast<int>(saves.global_info(WINDOW_MODE, Value(static_cast<int64_t>(current))).as_int(0));
-  const WindowMode mode = static_cast<WindowMode>(stored_mode);
-  if (mode == WindowMode::Windowed && current == WindowMode::Windowed) {
-    apply_window_mode(WindowMode::Windowed);
-  } else {
-    apply_window_mode(mode);
-  }
+  const WindowMode mode = platform.requested_window_mode() ? current : static_cast<WindowMode>(stored_mode);
+  apply_window_mode(mode);
 
   const Value skip = runner.has_setting(SKIP_SEEN_TEXT) ? runner.setting(SKIP_SEEN_TEXT, Value(false))
                                                         : saves.global_info(SKIP_SEEN_TEXT, Value(false));

@@ -53,8 +53,12 @@ public:
   void _on_skip_seen_toggled(bool on);
   void _on_send_data_toggled(bool on);
   void _on_privacy_policy_pressed();
+  // The full-screen shortcut switched the mode: the buttons follow and the choice is stored.
+  void _on_window_mode_toggled(WindowMode mode);
 
   void _ready() override;
+  void _enter_tree() override;
+  void _exit_tree() override;
   void _visibility_changed() override;
 
 private:

@@ -37,7 +37,10 @@ constexpr const char* SETTINGS_SCENE = R"({"uid": "uid://settings_test", "root":
 class SettingsMenuTest : public MenusTest {
 protected:
   SettingsMenuTest() { Platform::current().set_window_mode(WindowMode::Windowed); }
-  ~SettingsMenuTest() override { Platform::current().set_window_mode(WindowMode::Windowed); }
+  ~SettingsMenuTest() override {
+    Platform::current().set_window_mode(WindowMode::Windowed);
+    Platform::current().set_requested_window_mode(std::nullopt);
+  }
 
   SettingsMenu* build() {
     write_content("test/settings.json", SETTINGS_SCENE);
@@ -139,6 +142,31 @@ TEST_F(SettingsMenuTest, AStoredModeOtherThanWindowedGoesFullScreen) {
   build();
   EXPECT_EQ(Platform::current().window_mode(), WindowMode::Fullscreen);
   EXPECT_TRUE(button("FullscreenButton")->is_disabled());
+}
+
+TEST_F(SettingsMenuTest, AModeFromTheCommandLineWinsOverTheStoredOneForTheRun) {
+  ASSERT_EQ(runner->saves().set_global_info(SettingsMenu::WINDOW_MODE, Value(3)), SaveError::Ok);
+  Platform::current().set_requested_window_mode(WindowMode::Windowed);
+  build();
+  EXPECT_EQ(Platform::current().window_mode(), WindowMode::Windowed);
+  EXPECT_TRUE(button("WindowedButton")->is_disabled());
+  // The stored choice is left for the next run.
+  EXPECT_EQ(stored(SettingsMenu::WINDOW_MODE).as_int(-1), 3);
+  // A later screen keeps what the player switched to during the run.
+  button("FullscreenButton")->activate();
+  build();
+  EXPECT_EQ(Platform::current().window_mode(), WindowMode::Fullscreen);
+}
+
+TEST_F(SettingsMenuTest, TheFullScreenShortcutMovesTheButtonsAndIsStored) {
+  build();
+  Platform::current().toggle_window_mode();
+  EXPECT_TRUE(button("FullscreenButton")->is_disabled());
+  EXPECT_FALSE(button("WindowedButton")->is_disabled());
+  EXPECT_EQ(stored(SettingsMenu::WINDOW_MODE).as_int(-1), 3);
+  Platform::current().toggle_window_mode();
+  EXPECT_TRUE(button("WindowedButton")->is_disabled());
+  EXPECT_EQ(stored(SettingsMenu::WINDOW_MODE).as_int(-1), 0);
 }
 
 TEST_F(SettingsMenuTest, TheChosenLanguageIsStoredAndAppliedOnTheNextBuild) {
