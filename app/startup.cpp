@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/automation/layout_commands.h"
 #include "engine/core/scene_tree.h"
 #include "engine/files/content_fs.h"
 #include "game/services/services.h"
@@ -38,6 +39,7 @@ bool start_game(StartupContext& context) {
   if (context.driver) {
     register_story_commands(*context.driver, *runner);
     game::register_title_commands(*context.driver);
+    register_layout_commands(*context.driver);
   }
   return game::SceneManager::show_screen(context.tree, FIRST_SCREEN);
 }
