@@ -132,6 +132,9 @@ def door_node(folder, item, plan):
     sound = plan.get("sound", DEFAULT_DOOR_SOUND)
     if sound:
         props[PROP_SOUND] = sound
+    elif name not in SCRIPTED_DOORS:
+        # Every way out of a room is heard; only the doors with scripts of their own choose theirs.
+        sys.exit(f"{folder}: door '{name}' has no sound")
     props.update(plan.get("properties", {}))
     if hover:
         props[PROP_SIDE] = item["side"]

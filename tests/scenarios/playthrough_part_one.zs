@@ -137,9 +137,11 @@ click-node door_hallway
 expect-log ^Started loading room apartment/hallway/hallway$ 3
 expect-log ^Fading to Clear$ 3
 
-# --- The front door on day one only rattles.
+# --- The front door on day one rattles and the player says why it stays shut.
 click-node outside
+expect-timeline hallway_front_door_shut 1
 expect-no-log ^Started loading room 1
+advance-all
 expect-timeline none 1
 
 # --- The bedroom: the important room; dinner is next.

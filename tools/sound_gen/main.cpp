@@ -18,6 +18,7 @@
 #include "effects.h"
 #include "effects_objects.h"
 #include "effects_props.h"
+#include "effects_rooms.h"
 #include "effects_title.h"
 #include "music.h"
 #include "wav_writer.h"
@@ -59,6 +60,8 @@ std::vector<Entry> entries() {
       {"sounds/middle_window_sting.wav", [] { return mono(middle_window_sting()); }, false},
       {"sounds/engine_start.wav", [] { return mono(engine_start()); }, false},
       {"sounds/electric_charge.wav", [] { return mono(electric_charge()); }, false},
+      {"sounds/footsteps.wav", [] { return mono(footsteps()); }, false},
+      {"sounds/look_shift.wav", [] { return mono(look_shift()); }, false},
       {"music/apartment_day.wav", [] { return apartment_day(); }, true},
       {"music/title.wav", [] { return title(); }, true},
       {"music/night.wav", [] { return night(); }, true},

@@ -58,7 +58,7 @@ void DoorArea2D::_interact() {
     return;
   }
   if (_room_id.empty() || !has_game_services()) return;
-  sounds().play_sfx(_sound);
+  if (_sound) sounds().play_sfx(_sound);
   events().room.change_room.emit(_room_id);
 }
 

@@ -121,7 +121,8 @@ TEST_F(DoorTest, ADoorWithoutSoundStillChangesTheRoomAndOneLeadingNowhereIsUnusa
   hover(DOOR);
   log.clear();
   click(DOOR);
-  EXPECT_TRUE(log.contains("Playing sound: null"));
+  // Nothing is played, not even a "null".
+  EXPECT_FALSE(log.contains("Playing sound"));
   EXPECT_EQ(rooms, (Lines{KITCHEN}));
   EXPECT_FALSE(sounds().player()->is_playing());
 
