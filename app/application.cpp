@@ -128,6 +128,15 @@ bool Application::start() {
     return false;
   }
   _platform->set_window_target(_display.get());
+  if (_options.headless) {
+    // A headless run starts no browser; the game shows the address instead.
+    _platform->set_address_opener([](const std::string& url) {
+      log::info("Headless: not opening '" + url + "'");
+      return false;
+    });
+  } else {
+    _platform->set_clipboard_writer([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+  }
   if (_options.fullscreen) _platform->set_requested_window_mode(WindowMode::Fullscreen);
   if (_options.windowed) _platform->set_requested_window_mode(WindowMode::Windowed);
   _audio = std::make_unique<AudioServer>(_options.headless ? nullptr : AudioServer::open_device_backend());

@@ -112,6 +112,11 @@ bool Platform::spawn_opener(const std::string& url) {
   return true;
 }
 
+bool Platform::set_clipboard_text(const std::string& text) {
+  _clipboard = text;
+  return _clipboard_writer ? _clipboard_writer(text) : true;
+}
+
 void Platform::request_quit(int exit_code) {
   if (SceneTree* tree = SceneTree::current()) tree->quit(exit_code);
 }

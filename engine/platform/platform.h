@@ -62,6 +62,14 @@ public:
   // Addresses the system handler is given: http, https, mailto and steam, no option-like text.
   static bool is_openable_address(std::string_view url);
 
+  // --- clipboard ---
+  // Puts the text on the system's clipboard (through the writer the app sets); answers whether
+  // it got there. Without a writer the text is only kept (clipboard_text), as in tests.
+  bool set_clipboard_text(const std::string& text);
+  const std::string& clipboard_text() const { return _clipboard; }
+  using ClipboardWriter = std::function<bool(const std::string& text)>;
+  void set_clipboard_writer(ClipboardWriter writer) { _clipboard_writer = std::move(writer); }
+
   // --- quitting ---
   // Asks the current scene tree to end the main loop after this frame.
   void request_quit(int exit_code = 0);
@@ -75,6 +83,8 @@ private:
   WindowMode _remembered_mode = WindowMode::Windowed;
   std::optional<WindowMode> _requested_mode;
   AddressOpener _opener;
+  ClipboardWriter _clipboard_writer;
+  std::string _clipboard;
   Platform* _previous = nullptr;
 };
 

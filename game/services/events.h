@@ -31,6 +31,10 @@ public:
   Signal<Object*, std::string, std::string> show_unsaved_warning;
   Signal<Object*, std::string, std::string> show_delete_warning;
   Signal<Object*, std::string, std::string> show_overwrite_warning;
+  // An outside address no browser could open, shown for reading and copying.
+  Signal<std::string> show_link_notice;
+  // The privacy policy's text in the game, with its address.
+  Signal<std::string> show_privacy_policy;
 };
 
 class HintEvent : public Registered<HintEvent, Object> {

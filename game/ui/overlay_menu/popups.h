@@ -10,6 +10,7 @@
 
 namespace zad::game {
 
+class LinkPopup;
 class WarningPopup;
 
 class Popups : public Registered<Popups, Node> {
@@ -24,11 +25,16 @@ public:
   std::string _overwrite_warning = "OverwriteWarning";
   // Shown whenever a save slot fails to load; it only has an OK button.
   std::string _load_failed_notice = "LoadFailedNotice";
+  // LinkPopups: an address no browser could open, and the privacy policy's text.
+  std::string _link_notice = "LinkNotice";
+  std::string _privacy_policy = "PrivacyPolicyNotice";
 
   WarningPopup* unsaved_warning() const;
   WarningPopup* delete_warning() const;
   WarningPopup* overwrite_warning() const;
   WarningPopup* load_failed_notice() const;
+  LinkPopup* link_notice() const;
+  LinkPopup* privacy_policy() const;
 
   void _enter_tree() override;
   void _exit_tree() override;

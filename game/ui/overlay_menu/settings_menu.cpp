@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "game/common/custom_resources/game_context.h"
 #include "game/services/file.h"
+#include "game/ui/common/links.h"
 #include "game/services/languages.h"
 #include "game/services/services.h"
 #include "game/ui/overlay_menu/custom_on_off_check_box.h"
@@ -278,7 +279,7 @@ void SettingsMenu::_on_send_data_toggled(bool on) {
 
 void SettingsMenu::_on_privacy_policy_pressed() {
   const std::string url = ProjectSettings::setting_text(PRIVACY_POLICY_SETTING);
-  if (!url.empty()) (void)Platform::current().open_address(url);
+  show_privacy_policy(url);
 }
 
 void SettingsMenu::_visibility_changed() {
