@@ -15,6 +15,7 @@
 #include "game/stages/main_scene/hints.h"
 #include "game/stages/main_scene/interaction_blocker.h"
 #include "game/stages/main_scene/main_scene.h"
+#include "game/stages/main_scene/pause_button.h"
 #include "game/stages/main_scene/player.h"
 #include "game/stages/main_scene/variable_listener.h"
 #include "game/stages/rooms/apartment/bedroom/kitchen_entrance.h"
@@ -68,6 +69,7 @@ void register_game_types() {
   // The game screen.
   r.add<InteractionBlocker>();
   r.add<Player>();
+  r.add<PauseButton>();
   r.add<GameManager>();
   r.add<MainScene>();
   r.add<VariableListener>();
