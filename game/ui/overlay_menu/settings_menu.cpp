@@ -139,6 +139,8 @@ void SettingsMenu::_ready() {
   for (Node* n : language_buttons) {
     if (auto* b = dynamic_cast<BaseButton*>(n)) {
       const std::string id = n->name().substr(std::string_view(LANGUAGE_BUTTON_PREFIX).size());
+      // Held down while its language is the one in use.
+      b->set_toggle_mode(true);
       b->pressed.connect(this, [this, id] { _on_language_pressed(id); });
     }
   }
@@ -192,6 +194,7 @@ void SettingsMenu::init() {
 
   const int language = static_cast<int>(saves.global_info(LANGUAGE, Value(-1)).as_int(-1));
   if (language >= 0) languages().change_locale(language, false);
+  mark_active_language();
 
   // A mode named on the command line holds for the whole run: the window keeps what it started
   // with, or what the player switched to since, and the stored choice waits for the next run.
@@ -211,6 +214,20 @@ void SettingsMenu::init() {
   }
 }
 
+void SettingsMenu::mark_active_language() {
+  const int active = has_game_services() ? languages().current_index() : -1;
+  std::vector<Node*> buttons;
+  collect_with_prefix(this, LANGUAGE_BUTTON_PREFIX, buttons);
+  for (Node* n : buttons) {
+    auto* b = dynamic_cast<BaseButton*>(n);
+    if (!b) continue;
+    const std::string id = n->name().substr(std::string_view(LANGUAGE_BUTTON_PREFIX).size());
+    b->set_pressed_no_signal(language_index(id) == active);
+  }
+}
+
+void SettingsMenu::_translation_changed() { mark_active_language(); }
+
 void SettingsMenu::open() {
   // The consent can change after the build (the title's first start asks for it over a menu that
   // is already built), so the switch shows what is stored now, not what was stored then.
@@ -218,6 +235,7 @@ void SettingsMenu::open() {
     GameContext* context = file().progress().game_context();
     if (auto* s = dynamic_cast<CustomOnOffCheckBox*>(find_child("SendDataSwitch"))) s->toggle(context && context->send_data);
   }
+  mark_active_language();
   show();
 }
 
@@ -263,6 +281,7 @@ void SettingsMenu::_on_language_pressed(const std::string& language_id) {
     return;
   }
   if (has_game_services()) languages().change_locale(index, true);
+  mark_active_language();
 }
 
 void SettingsMenu::_on_skip_seen_toggled(bool on) {

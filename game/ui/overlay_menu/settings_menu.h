@@ -58,11 +58,14 @@ public:
 
   void _ready() override;
   void _enter_tree() override;
+  void _translation_changed() override;
   void _exit_tree() override;
   void _visibility_changed() override;
 
 private:
   void apply_window_mode(WindowMode mode);
+  // The button of the language in use is held down, the others released.
+  void mark_active_language();
   void store(const char* key, const Value& value);
   void wire_volume(const char* slider, const char* bus, const char* key);
   void wire_test_sound(const char* slider, const char* sound);

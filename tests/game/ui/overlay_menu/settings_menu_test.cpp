@@ -32,6 +32,7 @@ constexpr const char* SETTINGS_SCENE = R"({"uid": "uid://settings_test", "root":
     {"name": "SendDataSwitch", "type": "custom_on_off_check_box"},
     {"name": "WindowedButton", "type": "Button"},
     {"name": "FullscreenButton", "type": "Button"},
+    {"name": "LanguageButton_en", "type": "Button"},
     {"name": "LanguageButton_de", "type": "Button"}]}]}})";
 
 class SettingsMenuTest : public MenusTest {
@@ -183,6 +184,24 @@ TEST_F(SettingsMenuTest, TheChosenLanguageIsStoredAndAppliedOnTheNextBuild) {
   menu->_on_language_pressed("xx");
   EXPECT_TRUE(log.contains("ERROR: language locale id not found"));
   EXPECT_EQ(languages().current_index(), 1);
+}
+
+TEST_F(SettingsMenuTest, TheActiveLanguageIsMarkedWhateverChangedIt) {
+  TranslationServer translations;
+  build();
+  EXPECT_TRUE(button("LanguageButton_en")->get_button_pressed());
+  EXPECT_FALSE(button("LanguageButton_de")->get_button_pressed());
+  button("LanguageButton_de")->activate();
+  EXPECT_TRUE(button("LanguageButton_de")->get_button_pressed());
+  EXPECT_FALSE(button("LanguageButton_en")->get_button_pressed());
+  // Pressing the language in use keeps it marked.
+  button("LanguageButton_de")->activate();
+  EXPECT_TRUE(button("LanguageButton_de")->get_button_pressed());
+  // Changed elsewhere (the title's first start): the menu follows.
+  languages().change_locale(0, false);
+  dynamic_cast<SettingsMenu*>(tree.root()->find_child("SettingsMenu"))->open();
+  EXPECT_TRUE(button("LanguageButton_en")->get_button_pressed());
+  EXPECT_FALSE(button("LanguageButton_de")->get_button_pressed());
 }
 
 TEST_F(SettingsMenuTest, SkipSeenIsStoredAndSetOnTheRunner) {
