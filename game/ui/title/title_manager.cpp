@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/input/input_event.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/project_settings.h"
 #include "engine/render/display.h"
@@ -99,6 +100,18 @@ void TitleManager::_ready() {
     runner.timeline_started.connect(this, [this] { step_menu_aside(true); });
     runner.timeline_ended.connect(this, [this] { step_menu_aside(false); });
     if (runner.is_running()) step_menu_aside(true);
+  }
+}
+
+void TitleManager::_input(InputEvent& event) {
+  if (!event.is_action_pressed(CLOSE_PANEL_ACTION)) return;
+  // Escape leaves the Gallery and Credits panels as their Return button does.
+  for (const char* name : {GALLERY_PANEL, CREDITS_PANEL}) {
+    auto* panel = dynamic_cast<Menu*>(find_child(name));
+    if (!panel || !panel->is_visible_in_tree()) continue;
+    panel->close();
+    if (SceneTree* tree = get_tree()) tree->set_input_as_handled();
+    return;
   }
 }
 

@@ -42,6 +42,7 @@ public:
   static constexpr const char* RETURN_BUTTON = "ReturnButton";
   static constexpr const char* VERSION_LABEL = "VersionLabel";
   static constexpr const char* LINKS = "Links";
+  static constexpr const char* CLOSE_PANEL_ACTION = "ui_cancel";
   // How long the menu takes to step aside for the title's narration and to come back.
   static constexpr double STEP_ASIDE_SECONDS = 0.25;
 
@@ -69,6 +70,7 @@ public:
 
   void _ready() override;
   void _exit_tree() override;
+  void _input(InputEvent& event) override;
 
 private:
   // While a timeline plays on the title its text box would cover the menu and the links: they
