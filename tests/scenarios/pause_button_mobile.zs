@@ -11,9 +11,9 @@ advance-all
 expect-timeline none 2
 frames 10
 expect-visible PauseButton
-touch down 0 1735 75
+touch down 0 1635 75
 frames 1
-touch up 0 1735 75
+touch up 0 1635 75
 frames 3
 expect-visible SaveMenu
 window go-back
