@@ -13,6 +13,7 @@
 #include "game/stages/main_scene/helper_box.h"
 #include "game/stages/main_scene/helper_button.h"
 #include "game/stages/main_scene/hints.h"
+#include "game/stages/main_scene/hover_label.h"
 #include "game/stages/main_scene/interaction_blocker.h"
 #include "game/stages/main_scene/main_scene.h"
 #include "game/stages/main_scene/pause_button.h"
@@ -70,6 +71,7 @@ void register_game_types() {
   r.add<InteractionBlocker>();
   r.add<Player>();
   r.add<PauseButton>();
+  r.add<HoverLabel>();
   r.add<GameManager>();
   r.add<MainScene>();
   r.add<VariableListener>();

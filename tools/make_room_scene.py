@@ -62,6 +62,7 @@ PROP_CONDITIONS = "_overwrite_interact_timeline_conditions"
 PROP_ROOM = "_room_id"
 PROP_SOUND = "_sound"
 PROP_SIDE = "_side"
+PROP_HOVER_NAME = "_hover_name"
 
 DEFAULT_DOOR_SOUND = "uid://sfx_door_open"
 
@@ -110,6 +111,8 @@ def object_node(folder, room_id, item, plan):
     props[PROP_CONDITIONS] = conditions
     if timeline is not None:  # null: a script that is not an object has no default timeline
         props[PROP_TIMELINE] = timeline
+    # The name shown beside the pointer: "OBJECT_" and the node name, unless the plan names one.
+    props[PROP_HOVER_NAME] = plan.get("hover_name", "OBJECT_" + name.upper())
     props.update(plan.get("properties", {}))
     children = shape_nodes(item, plan)
     # A script may want its sprite under another name or image, with children of its own.

@@ -50,6 +50,10 @@ public:
   Signal<> menu_closed;
   Signal<> disable_help;
   Signal<> enable_help;
+  // The pointer rests on something clickable in a room: its name (a translation key) is shown
+  // beside the pointer until hover_label_hidden.
+  Signal<std::string> hover_label_shown;
+  Signal<> hover_label_hidden;
 };
 
 class GameEvent : public Registered<GameEvent, Object> {

@@ -111,7 +111,7 @@ TEST_F(DoorTest, DoorsWorkAtNightAndWhileDefaultInteractionsAreBlocked) {
   DoorArea2D* d = door();
   hover(DOOR);
   EXPECT_TRUE(d->can_interact());
-  EXPECT_EQ(outline_of(d), 3.0);
+  EXPECT_EQ(outline_of(d), InteractableArea2D::DEFAULT_OUTLINE_THICKNESS);
   click(DOOR);
   EXPECT_EQ(rooms, (Lines{KITCHEN}));
 }
