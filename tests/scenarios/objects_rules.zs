@@ -47,6 +47,9 @@ expect-timeline none 2
 expect ZADRoute.SceneState.kitchen_day1_zad_box_opened true
 wait 1.0
 screenshot objects_zad_box.png
+# A beat later it has ducked out: the box is as empty as the text said.
+wait 0.8
+expect-property zad_box image "empty"
 click-node door_hallway
 expect-log ^Started loading room apartment/hallway/hallway$ 2
 expect-log ^Fading to Clear$ 2
