@@ -10,6 +10,7 @@
 #include "game/services/music.h"
 #include "game/services/sounds.h"
 #include "game/stages/game_manager.h"
+#include "game/stages/main_scene/day_card.h"
 #include "game/stages/main_scene/helper_box.h"
 #include "game/stages/main_scene/helper_button.h"
 #include "game/stages/main_scene/hints.h"
@@ -72,6 +73,7 @@ void register_game_types() {
   r.add<Player>();
   r.add<PauseButton>();
   r.add<HoverLabel>();
+  r.add<DayCard>();
   r.add<GameManager>();
   r.add<MainScene>();
   r.add<VariableListener>();
