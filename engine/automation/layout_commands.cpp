@@ -29,7 +29,8 @@ void register_layout_commands(AutomationDriver& driver) {
     if (faults.empty()) return CommandResult::done();
     std::string message = "the layout of '" + std::string(args) + "' is not tidy:";
     for (size_t i = 0; i < faults.size() && i < MAX_LISTED_FAULTS; ++i) message += "\n  " + faults[i];
-    if (faults.size() > MAX_LISTED_FAULTS) message += "\n  and " + std::to_string(faults.size() - MAX_LISTED_FAULTS) + " more";
+    if (faults.size() > MAX_LISTED_FAULTS)
+      message += "\n  and " + std::to_string(faults.size() - MAX_LISTED_FAULTS) + " more";
     return CommandResult::fail(message);
   });
 }

@@ -30,7 +30,9 @@ bool overlap(const Rect2& a, const Rect2& b) {
   return a.grow(-SLACK).intersects(b.grow(-SLACK));
 }
 
-bool is_panel(const Node* n) { return dynamic_cast<const Panel*>(n) || dynamic_cast<const PanelContainer*>(n); }
+bool is_panel(const Node* n) {
+  return dynamic_cast<const Panel*>(n) || dynamic_cast<const PanelContainer*>(n);
+}
 
 // The clipping ancestor (a scroll area) nearest to the control, below the root.
 const Control* clipping_ancestor(const Control& c, const Control& root) {

@@ -41,7 +41,8 @@ void DayCard::show_day(int64_t day) {
   if (auto* label = dynamic_cast<Label*>(find_child("DayCardText"))) {
     std::string text = tr(TEXT_KEY);
     const std::string placeholder = "{day}";
-    if (const size_t at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), std::to_string(day));
+    if (const size_t at = text.find(placeholder); at != std::string::npos)
+      text.replace(at, placeholder.size(), std::to_string(day));
     label->auto_translate = false;
     label->set_text(text);
   }
