@@ -129,6 +129,15 @@ bool Application::start() {
     return false;
   }
   _platform->set_window_target(_display.get());
+  if (_options.headless) {
+    // A headless run starts no browser; the game shows the address instead.
+    _platform->set_address_opener([](const std::string& url) {
+      log::info("Headless: not opening '" + url + "'");
+      return false;
+    });
+  }
+  if (_options.fullscreen) _platform->set_requested_window_mode(WindowMode::Fullscreen);
+  if (_options.windowed) _platform->set_requested_window_mode(WindowMode::Windowed);
   _audio = std::make_unique<AudioServer>(_options.headless ? nullptr : AudioServer::open_device_backend());
 
   std::unique_ptr<FrameClock> clock;
@@ -162,6 +171,7 @@ void Application::pump_events() {
   SdlEventTranslator::Output out;
   SDL_Event e;
   while (SDL_PollEvent(&e)) _events.translate(e, out);
+  for (int i = 0; i < out.window_mode_toggles; ++i) _platform->toggle_window_mode();
   for (auto& input : out.input) _tree->push_input(std::move(input));
   for (LifecycleEvent l : out.lifecycle) deliver_lifecycle_event(*_tree, l);
 }

@@ -58,6 +58,12 @@ void SdlEventTranslator::translate(const SDL_Event& e, Output& out) {
 
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      const SDL_Keycode sym = e.key.keysym.sym;
+      const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+      if (sym == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) ++out.window_mode_toggles;
+        break;
+      }
       auto k = std::make_unique<InputEventKey>();
       k->keycode = e.key.keysym.sym;
       k->pressed = e.type == SDL_KEYDOWN;

@@ -24,6 +24,8 @@ public:
   struct Output {
     std::vector<std::unique_ptr<InputEvent>> input;
     std::vector<LifecycleEvent> lifecycle;
+    // Presses of the full-screen shortcut (F11, Alt+Enter); those keys do not reach the game.
+    int window_mode_toggles = 0;
   };
 
   // Adds what the event means to `out` (nothing for events the game does not use).

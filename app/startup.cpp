@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/automation/layout_commands.h"
 #include "engine/core/scene_tree.h"
 #include "engine/files/content_fs.h"
 #include "game/services/services.h"
@@ -43,6 +44,8 @@ bool start_game(StartupContext& context) {
     game::register_screen_effect_commands(*context.driver);
 
     game::register_room_commands(*context.driver);
+
+    register_layout_commands(*context.driver);
   }
   return game::SceneManager::show_screen(context.tree, FIRST_SCREEN);
 }

@@ -13,11 +13,15 @@
 #include "game/stages/main_scene/blink.h"
 #include "game/stages/main_scene/end_early.h"
 #include "game/stages/main_scene/gradient_screen_shadow.h"
+
+#include "game/stages/main_scene/day_card.h"
 #include "game/stages/main_scene/helper_box.h"
 #include "game/stages/main_scene/helper_button.h"
 #include "game/stages/main_scene/hints.h"
+#include "game/stages/main_scene/hover_label.h"
 #include "game/stages/main_scene/interaction_blocker.h"
 #include "game/stages/main_scene/main_scene.h"
+#include "game/stages/main_scene/pause_button.h"
 #include "game/stages/main_scene/player.h"
 #include "game/stages/main_scene/variable_listener.h"
 #include "game/stages/main_scene/vignette.h"
@@ -74,6 +78,9 @@ void register_game_types() {
   // The game screen.
   r.add<InteractionBlocker>();
   r.add<Player>();
+  r.add<PauseButton>();
+  r.add<HoverLabel>();
+  r.add<DayCard>();
   r.add<GameManager>();
   r.add<MainScene>();
   r.add<VariableListener>();

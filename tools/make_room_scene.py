@@ -4,7 +4,9 @@
 The art keeps where everything is (layout.json, written with the SVGs); room_plan.json keeps what
 the story needs of each room (room id, background unlock, each object's node name, timeline,
 condition list and night-six id, each door's type and sound, the first description lines). This
-script joins the two into content/stages/rooms/apartment/<room>/<room>.json, so moving a sprite or
+script joins the two into content/stages/rooms/apartment/<room>/<room>.json (and, for a room whose
+plan names a background unlock, <room>_background.json: the still picture of the room the scene
+gallery shows under that identifier), so moving a sprite or
 renaming a timeline is an edit of one small file and a rerun. The scenes it writes are committed
 content; run it again after changing either input.
 
@@ -60,6 +62,7 @@ PROP_CONDITIONS = "_overwrite_interact_timeline_conditions"
 PROP_ROOM = "_room_id"
 PROP_SOUND = "_sound"
 PROP_SIDE = "_side"
+PROP_HOVER_NAME = "_hover_name"
 
 DEFAULT_DOOR_SOUND = "uid://sfx_door_open"
 
@@ -108,6 +111,8 @@ def object_node(folder, room_id, item, plan):
     props[PROP_CONDITIONS] = conditions
     if timeline is not None:  # null: a script that is not an object has no default timeline
         props[PROP_TIMELINE] = timeline
+    # The name shown beside the pointer: "OBJECT_" and the node name, unless the plan names one.
+    props[PROP_HOVER_NAME] = plan.get("hover_name", "OBJECT_" + name.upper())
     props.update(plan.get("properties", {}))
     children = shape_nodes(item, plan)
     # A script may want its sprite under another name or image, with children of its own.
@@ -132,6 +137,9 @@ def door_node(folder, item, plan):
     sound = plan.get("sound", DEFAULT_DOOR_SOUND)
     if sound:
         props[PROP_SOUND] = sound
+    elif name not in SCRIPTED_DOORS:
+        # Every way out of a room is heard; only the doors with scripts of their own choose theirs.
+        sys.exit(f"{folder}: door '{name}' has no sound")
     props.update(plan.get("properties", {}))
     if hover:
         props[PROP_SIDE] = item["side"]
@@ -179,6 +187,25 @@ def build_scene(folder, layout, plan):
             "root": {"name": plan.get("root_name", folder.title().replace("_", "")),
                      "type": plan.get("root_type", "Room"), "properties": root_props,
                      "children": children}}
+
+
+def build_background_scene(folder, layout, plan):
+    """The room as a still picture, for the scene gallery: the scene the room's background unlock
+    names, with the background and the furniture of the unpacked room and nothing clickable."""
+    uid = plan.get("unlock_background_uid")
+    if not uid:
+        return None
+    object_specs = plan.get("objects", {})
+    children = [sprite("Background", folder, layout["background"], 0, 0)]
+    for o in layout.get("objects", []):
+        spec = object_specs.get(o["id"], {})
+        name = spec.get("name", o["id"])
+        children.append(sprite(name, folder, spec.get("sprite_image", o["image"]), o["x"], o["y"]))
+    for d in layout.get("doors", []):
+        if d["kind"] != "hover" and d.get("image"):
+            children.append(sprite(d["id"], folder, d["image"], d["x"], d["y"]))
+    root_name = plan.get("root_name", folder.title().replace("_", "")) + "Background"
+    return {"uid": uid, "root": {"name": root_name, "type": "BasicNarrativeBackground", "children": children}}
 
 
 MERGED_PER_KEY = ("objects", "doors", "root_properties")
@@ -297,18 +324,24 @@ def main():
         with open(os.path.join(ROOMS, folder, "layout.json"), encoding="utf-8") as f:
             layout = json.load(f)
         plan = load_plan(folder)
-        text = scene_text(build_scene(folder, layout, plan))
-        path = os.path.join(ROOMS, folder, f"{folder}.json")
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if args.check:
+        scenes = [(f"{folder}.json", build_scene(folder, layout, plan)),
+                  (f"{folder}_background.json", build_background_scene(folder, layout, plan))]
+        for file_name, scene in scenes:
+            if scene is None:
+                continue
+            text = scene_text(scene)
+            path = os.path.join(ROOMS, folder, file_name)
+            old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+            if args.check:
+                if old != text:
+                    stale.append(os.path.relpath(path, ROOT))
+                continue
             if old != text:
-                stale.append(os.path.relpath(path, ROOT))
-            continue
-        if old != text:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-            written.append(os.path.relpath(path, ROOT))
-        timelines_for(folder, layout, plan, known, written)
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text)
+                written.append(os.path.relpath(path, ROOT))
+        if not args.check:
+            timelines_for(folder, layout, plan, known, written)
 
     for path in written:
         print("wrote", path)

@@ -66,12 +66,14 @@ std::string Platform::clipboard_text() const {
   return out;
 }
 
-void Platform::set_clipboard_text(const std::string& text) {
+bool Platform::set_clipboard_text(const std::string& text) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     _clipboard = text;
-    return;
+    return true;
   }
-  if (SDL_SetClipboardText(text.c_str()) != 0) log::warning(std::string("Could not set the clipboard: ") + SDL_GetError());
+  if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+  log::warning(std::string("Could not set the clipboard: ") + SDL_GetError());
+  return false;
 }
 
 WindowMode Platform::window_mode() const { return _window ? _window->window_mode() : _remembered_mode; }
@@ -79,6 +81,15 @@ WindowMode Platform::window_mode() const { return _window ? _window->window_mode
 void Platform::set_window_mode(WindowMode mode) {
   _remembered_mode = mode;
   if (_window) _window->set_window_mode(mode);
+}
+
+WindowMode Platform::toggle_window_mode() {
+  const WindowMode current = window_mode();
+  const bool full = current == WindowMode::Fullscreen || current == WindowMode::ExclusiveFullscreen;
+  const WindowMode next = full ? WindowMode::Windowed : WindowMode::Fullscreen;
+  set_window_mode(next);
+  window_mode_toggled.emit(next);
+  return next;
 }
 
 bool Platform::is_openable_address(std::string_view url) {
@@ -120,6 +131,7 @@ bool Platform::spawn_opener(const std::string& url) {
   }).detach();
   return true;
 }
+
 
 void Platform::request_quit(int exit_code) {
   if (SceneTree* tree = SceneTree::current()) tree->quit(exit_code);

@@ -8,10 +8,12 @@
 // Main thread only.
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "engine/core/signal.h"
 #include "engine/platform/window_mode_target.h"
 
 namespace zad {
@@ -41,12 +43,21 @@ public:
   WindowModeTarget* window_target() const { return _window; }
   WindowMode window_mode() const;
   void set_window_mode(WindowMode mode);
+  // The mode the command line asked for (--windowed, --fullscreen): for this run it wins over a
+  // stored setting. None when the command line named no mode.
+  std::optional<WindowMode> requested_window_mode() const { return _requested_mode; }
+  void set_requested_window_mode(std::optional<WindowMode> mode) { _requested_mode = mode; }
+  // The player's shortcut (F11, Alt+Enter): full screen from any other mode, else windowed.
+  // Raises window_mode_toggled with the new mode.
+  WindowMode toggle_window_mode();
+  Signal<WindowMode> window_mode_toggled;
 
   // --- clipboard ---
   // The system clipboard while a window is open (SDL's video subsystem runs); otherwise, as in
   // headless runs and tests, a clipboard of this instance, so copy and paste still work in them.
+  // Setting answers whether the text got onto the clipboard.
   std::string clipboard_text() const;
-  void set_clipboard_text(const std::string& text);
+  bool set_clipboard_text(const std::string& text);
 
   // --- addresses ---
   // Starts the system handler (xdg-open) for the address, given as one argument (never through
@@ -69,7 +80,9 @@ private:
   bool _debug = false;
   WindowModeTarget* _window = nullptr;
   WindowMode _remembered_mode = WindowMode::Windowed;
+  std::optional<WindowMode> _requested_mode;
   AddressOpener _opener;
+
   std::string _clipboard;
   Platform* _previous = nullptr;
 };

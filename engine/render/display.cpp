@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -21,6 +22,9 @@ struct Display::Window {
   SDL_Texture* frame = nullptr;
   SDL_Cursor* cursor = nullptr;
   bool video_started = false;
+  // The size the window goes back to when it leaves full screen.
+  int windowed_width = 0;
+  int windowed_height = 0;
 
   ~Window() {
     if (cursor) SDL_FreeCursor(cursor);
@@ -81,6 +85,8 @@ bool Display::open(const DisplayOptions& options) {
     log::error(std::string("Display: cannot create the frame texture: ") + SDL_GetError());
     return false;
   }
+  w->windowed_width = options.width;
+  w->windowed_height = options.height;
   _window = std::move(w);
   set_window_mode(options.mode);
   if (_cursor_image) set_custom_cursor(_cursor_image, _cursor_hotspot);
@@ -139,14 +145,42 @@ std::shared_ptr<Texture> Display::read_back_window() {
   return std::make_shared<Texture>(w, h, std::move(pixels));
 }
 
+void Display::cover_display() {
+  SDL_Window* w = _window->window;
+  if (!(SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) {
+    SDL_GetWindowSize(w, &_window->windowed_width, &_window->windowed_height);
+  }
+  // Without a window manager nobody answers the full-screen request and the window would keep
+  // its size while drawing for the display's: cover the display by hand first, then ask.
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &bounds) == 0) {
+    SDL_SetWindowBordered(w, SDL_FALSE);
+    SDL_SetWindowPosition(w, bounds.x, bounds.y);
+    SDL_SetWindowSize(w, bounds.w, bounds.h);
+  }
+}
+
+void Display::restore_windowed_size() {
+  SDL_Window* w = _window->window;
+  SDL_SetWindowBordered(w, SDL_TRUE);
+  if (_window->windowed_width > 0 && _window->windowed_height > 0) {
+    SDL_SetWindowSize(w, _window->windowed_width, _window->windowed_height);
+    SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+}
+
 void Display::set_window_mode(WindowMode mode) {
+  const WindowMode previous = _mode;
   _mode = mode;
   if (!_window) return;
   SDL_Window* w = _window->window;
+  const bool was_full = previous == WindowMode::Fullscreen || previous == WindowMode::ExclusiveFullscreen ||
+                        (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN);
   switch (mode) {
     case WindowMode::Windowed:
       SDL_SetWindowFullscreen(w, 0);
       SDL_RestoreWindow(w);
+      if (was_full) restore_windowed_size();
       break;
     case WindowMode::Minimized:
       SDL_MinimizeWindow(w);
@@ -156,9 +190,11 @@ void Display::set_window_mode(WindowMode mode) {
       SDL_MaximizeWindow(w);
       break;
     case WindowMode::Fullscreen:
+      cover_display();
       SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
       break;
     case WindowMode::ExclusiveFullscreen:
+      cover_display();
       SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN);
       break;
   }

@@ -89,6 +89,8 @@ public:
   double last_upload_ms() const { return _upload_ms; }
 
 private:
+  void cover_display();
+  void restore_windowed_size();
   struct Window;
   void draw_frame_to_window();
   std::unique_ptr<Renderer> _renderer;

@@ -1,6 +1,7 @@
 #include "game/services/custom_narrative_events.h"
 
 #include "engine/core/log.h"
+#include "engine/resources/resource_loader.h"
 #include "game/common/custom_resources/progress_store.h"
 #include "game/services/analytics.h"
 #include "game/services/events.h"
@@ -172,6 +173,12 @@ void CustomNarrativeEvents::change_to_title() { events().game.change_to_title.em
 
 void CustomNarrativeEvents::game_over() {
   analytics().send_achievement_event("game_over");
+  if (game.game_over.connection_count() == 0) {
+    // Nothing shows a game over yet: the player is not left in a game that has ended.
+    log::error("game_over has no screen yet; returning to the title");
+    events().game.change_scenes.emit(TITLE_SCREEN);
+    return;
+  }
   game.game_over.emit();
 }
 
@@ -197,13 +204,25 @@ void CustomNarrativeEvents::meta_progress_finish_zad_end(const std::string& endi
   analytics().send_relationship_event();
 }
 
+bool CustomNarrativeEvents::screen_exists(const std::string& path) {
+  ResourceLoader* loader = ResourceLoader::current();
+  // Screens are named without their extension, as change_scenes takes them.
+  return loader && loader->exists(path + ".json");
+}
+
 void CustomNarrativeEvents::game_ending() {
   ProgressStore& progress = file().progress();
   if (MetaProgress* meta = progress.meta_progress(); meta && !meta->demo_finished_text_played) {
     meta->demo_finished = true;
     progress.save_meta_progress();
   }
-  const bool new_ending = !global().new_ending_unlocked.empty();
+  bool new_ending = !global().new_ending_unlocked.empty();
+  if (new_ending && !screen_exists(ENDING_UNLOCKED_SCREEN)) {
+    // The ending is recorded already; the title is where the player can go on from.
+    log::error(std::string("The ending-unlocked screen '") + ENDING_UNLOCKED_SCREEN +
+               "' does not exist yet; returning to the title");
+    new_ending = false;
+  }
   events().game.change_scenes.emit(new_ending ? ENDING_UNLOCKED_SCREEN : TITLE_SCREEN);
 }
 

@@ -172,6 +172,8 @@ public:
   // Marks the demo finished (until the title has played its end-of-demo text) and changes to
   // the ending-unlocked screen when this run unlocked a new ending, else to the title.
   void game_ending();
+  // Whether a screen (a scene path without its extension, as the screens name them) is in the content.
+  static bool screen_exists(const std::string& path);
   // Adds the night-six reactions to the relationship score and the choice counter (direct
   // writes: no variable-changed notification).
   void calculate_zad_relationship();

@@ -38,6 +38,10 @@ public:
   Signal<ConfirmRequest> show_unsaved_warning;
   Signal<ConfirmRequest> show_delete_warning;
   Signal<ConfirmRequest> show_overwrite_warning;
+  // An outside address no browser could open, shown for reading and copying.
+  Signal<std::string> show_link_notice;
+  // The privacy policy's text in the game, with its address.
+  Signal<std::string> show_privacy_policy;
 };
 
 class HintEvent : public Registered<HintEvent, Object> {
@@ -53,6 +57,10 @@ public:
   Signal<> menu_closed;
   Signal<> disable_help;
   Signal<> enable_help;
+  // The pointer rests on something clickable in a room: its name (a translation key) is shown
+  // beside the pointer until hover_label_hidden.
+  Signal<std::string> hover_label_shown;
+  Signal<> hover_label_hidden;
 };
 
 class GameEvent : public Registered<GameEvent, Object> {

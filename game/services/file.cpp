@@ -438,6 +438,7 @@ FileError File::load_game(const std::string& slot_name) {
   DialogueRunner* r = runner();
   if (!r || !r->saves().has_slot(slot)) {
     log::warning("Tried loading missing save slot '" + slot + "'.");
+    load_failed.emit(slot, static_cast<int>(FileError::NotFound));
     return FileError::NotFound;
   }
   SaveStore& store = r->saves();
@@ -476,6 +477,7 @@ FileError File::load_game(const std::string& slot_name) {
   const SaveError error = store.load_slot(slot);
   if (error != SaveError::Ok) {
     log::error("Failed to load slot '" + slot + "': " + save_error_name(error));
+    load_failed.emit(slot, static_cast<int>(file_error_for(error)));
     // A file that did not read left the runner as it was: put the rest back too. A refused
     // state has replaced the runner's variables already, so that slot stays the current one.
     if (error != SaveError::StateRejected) {
@@ -496,6 +498,26 @@ FileError File::load_game(const std::string& slot_name) {
   apply_saved_settings();
   game_loaded.emit(slot, info);
   return FileError::Ok;
+}
+
+FileError File::check_game(const std::string& slot_name) {
+  settle_writes();
+  const std::string slot = resolve_load_slot(slot_name);
+  if (slot.empty()) {
+    log::warning("No save slot available to load.");
+    return FileError::InvalidParameter;
+  }
+  DialogueRunner* r = runner();
+  if (!r || !r->saves().has_slot(slot)) {
+    log::warning("Tried loading missing save slot '" + slot + "'.");
+    load_failed.emit(slot, static_cast<int>(FileError::NotFound));
+    return FileError::NotFound;
+  }
+  const SaveError error = r->saves().check_slot(slot);
+  if (error == SaveError::Ok) return FileError::Ok;
+  log::error("Failed to load slot '" + slot + "': " + save_error_name(error));
+  load_failed.emit(slot, static_cast<int>(file_error_for(error)));
+  return file_error_for(error);
 }
 
 void File::reset_visited_history_for_slot(const std::string& slot_name) {

@@ -72,6 +72,10 @@ public:
   // Loads a slot at once; raises game_loaded on success. InvalidParameter when no slot can be
   // named, NotFound for a missing slot, else the mapped load error of the runner's store.
   FileError load_game(const std::string& slot_name = "");
+  // Whether load_game would find the slot's files readable, without loading anything: callers
+  // that leave the screen to load ask first, so a damaged slot keeps the player where they are.
+  // A failure is logged and raises load_failed as a failed load does.
+  FileError check_game(const std::string& slot_name = "");
   // Keeps a capture of the screen as the runner's latest thumbnail for the next store-only save.
   void prepare_save_thumbnail(bool force = false);
   // Forgets that a thumbnail was prepared (the runner's latest thumbnail stays).
@@ -123,6 +127,7 @@ public:
   bool is_started() const { return _started; }
 
   Signal<std::string, ValueDict> game_loaded;     // slot_name, info
+  Signal<std::string, int> load_failed;           // slot_name, error (a FileError)
   Signal<std::string, bool, int> save_completed;  // slot_name, is_autosave, error (a FileError)
 
   void _ready() override;

@@ -8,6 +8,7 @@
 #include "game/common/utils/ui_utils.h"
 #include "game/services/events.h"
 #include "game/services/file.h"
+#include "game/stages/main_scene/player.h"
 #include "game/services/services.h"
 #include "game/story/variable_paths.h"
 #include "game/ui/common/color_rect_fade.h"
@@ -217,7 +218,15 @@ void GameManager::_exit_tree() {
 }
 
 void GameManager::_notification(Notification what) {
-  if (what == Notification::GoBackRequest) toggle_pause();
+  if (what != Notification::GoBackRequest) return;
+  // The back key is the pause action of a phone: the same menu, on its save menu.
+  for (const auto& child : children()) {
+    if (auto* player = dynamic_cast<Player*>(child.get())) {
+      player->on_pause_pressed();
+      return;
+    }
+  }
+  toggle_pause();
 }
 
 std::string GameManager::room_path(const std::string& room_name) const {

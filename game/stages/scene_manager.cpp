@@ -48,6 +48,11 @@ ColorRectFade* SceneManager::fade() const { return _fade_node.get(); }
 Node* SceneManager::settings_menu() const { return _settings_menu_node.get(); }
 
 Task SceneManager::change_scenes(std::string path) {
+  // A screen that is not there would leave the player on black after the fade: stay instead.
+  if (ResourceLoader* loader = ResourceLoader::current(); loader && !loader->exists(screen_reference(path))) {
+    log::error("Cannot change to screen '" + path + "': it does not exist");
+    co_return;
+  }
   log::info("Changing scene...");
   if (has_game_services()) music().fade_out();
   if (ColorRectFade* f = fade()) {

@@ -18,6 +18,8 @@ inline constexpr const char* ZAD_NIGHT6_RETURN_FROM_TITLE = "zad_night6_return_f
 inline constexpr const char* HALLWAY_TRY_WC_DOOR = "hallway_try_wc_door";
 inline constexpr const char* HALLWAY_TRY_WC_DOOR_RESOLVE = "hallway_try_wc_door_resolve";
 inline constexpr const char* ZAD_NIGHT6_WC_DOOR_NOT_ACTIVE = "zad_night6_wc_door_not_active";
+// The front door rattled on a day the story does not let the player out.
+inline constexpr const char* HALLWAY_FRONT_DOOR_SHUT = "hallway_front_door_shut";
 }  // namespace doors
 
 // The apartment's clickable objects.

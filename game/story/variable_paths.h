@@ -48,6 +48,7 @@ inline constexpr const char* NIGHT6_MIRROR = "ZADRoute.TimelineConditions.night6
 
 inline constexpr const char* HAS_HAMMER = "ZADRoute.PlayerBehaviors.has_hammer";
 inline constexpr const char* SECRET_ROOM_DISCOVERED = "ZADRoute.PlayerBehaviors.secret_room_discovered";
+inline constexpr const char* SECRET_ROOM_OPEN = "ZADRoute.SceneState.secret_room_open";
 inline constexpr const char* SECRET_ROOM_WINDOW_INTERACTED = "ZADRoute.PlayerBehaviors.secret_room_window_interacted";
 
 inline constexpr const char* OFFICE_STYLE = "ZADRoute.RoomDesign.office_style";

@@ -11,6 +11,7 @@
 #include "game/ui/overlay_menu/save_slot_menu_base.h"
 #include "game/ui/overlay_menu/settings_menu.h"
 #include "game/ui/overlay_menu/title_save_slot.h"
+#include "game/ui/overlay_menu/link_popup.h"
 #include "game/ui/overlay_menu/warning_popup.h"
 #include "game/ui/title/continue_game_container.h"
 #include "game/ui/title/menu_decoration_pipes.h"
@@ -26,6 +27,7 @@ void register_menu_types() {
   r.add<OverlayMenu>();
   r.add<CustomOnOffCheckBox>();
   r.add<WarningPopup>();
+  r.add<LinkPopup>();
   r.add<Popups>();
   r.add<SaveSlot>();
   r.add<TitleSaveSlot>();

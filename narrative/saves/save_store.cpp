@@ -118,26 +118,51 @@ SaveError SaveStore::write_slot_file(std::string_view slot, std::string_view fil
   return fail(files().write_slot_file(slot, file, value, save_password()));
 }
 
-SaveError SaveStore::load_slot(std::string_view slot_name) {
+SaveError SaveStore::read_state(std::string_view slot_name, Value& state, std::string& message) const {
   const std::string slot = resolve(slot_name);
   const SaveFiles dir = files();
-  if (!SaveFiles::check_slot_name(slot)) return fail(SaveError::InvalidSlotName, "refused slot name '" + slot + "'");
-  if (!dir.slot_exists(slot)) return fail(SaveError::MissingSlot, "save slot '" + slot + "' does not exist");
+  if (!SaveFiles::check_slot_name(slot)) {
+    message = "refused slot name '" + slot + "'";
+    return SaveError::InvalidSlotName;
+  }
+  if (!dir.slot_exists(slot)) {
+    message = "save slot '" + slot + "' does not exist";
+    return SaveError::MissingSlot;
+  }
   const std::string password = save_password();
-  auto state = dir.read_slot_file(slot, SaveFiles::STATE_FILE, password);
-  if (!state) {
-    SaveError error = save_error_from(state.error);
+  auto read = dir.read_slot_file(slot, SaveFiles::STATE_FILE, password);
+  if (!read) {
+    SaveError error = save_error_from(read.error);
     // The cipher cannot tell a wrong password from altered bytes; when another file of the same
     // store opens with this password, the password is right and the state file is damaged.
-    if (error == SaveError::WrongPassword && state.error == FileError::Unauthorized && !password.empty()) {
+    if (error == SaveError::WrongPassword && read.error == FileError::Unauthorized && !password.empty()) {
       auto info = dir.read_slot_file(slot, SaveFiles::INFO_FILE, password);
       auto global = dir.read_global_info(password);
       if (info.ok() || (global.ok() && !global->empty())) error = SaveError::Damaged;
     }
-    return fail(error, state.message);
+    message = read.message;
+    return error;
   }
-  if (!state->is_dict()) return fail(SaveError::Damaged, "the state of save slot '" + slot + "' is not a dictionary");
-  if (!_runner.load_full_state(*state)) {
+  if (!read->is_dict()) {
+    message = "the state of save slot '" + slot + "' is not a dictionary";
+    return SaveError::Damaged;
+  }
+  state = std::move(*read);
+  return SaveError::Ok;
+}
+
+SaveError SaveStore::check_slot(std::string_view slot_name) const {
+  Value state;
+  std::string message;
+  return read_state(slot_name, state, message);
+}
+
+SaveError SaveStore::load_slot(std::string_view slot_name) {
+  const std::string slot = resolve(slot_name);
+  Value state;
+  std::string message;
+  if (SaveError error = read_state(slot, state, message); error != SaveError::Ok) return fail(error, message);
+  if (!_runner.load_full_state(state)) {
     return fail(SaveError::StateRejected, "the runner refused the state of save slot '" + slot + "'");
   }
   slot_loaded.emit(slot);

@@ -81,6 +81,9 @@ public:
   // state file; Unreadable, Damaged or WrongPassword when the file does not read; StateRejected
   // when the runner refuses it. last_error_message() has the details.
   SaveError load_slot(std::string_view slot = "");
+  // What load_slot would find in the slot's files, without touching the runner: Ok when its
+  // state reads as a dictionary, else the error load_slot would answer before the runner sees it.
+  SaveError check_slot(std::string_view slot = "") const;
   // Writes the runner's state to the slot ("" is the default slot), the info when it is a
   // dictionary, the latest thumbnail when there is one, and the latest-slot record; then raises
   // `saved`. Files are written here, on the main loop.
@@ -138,6 +141,7 @@ public:
 
 private:
   std::string resolve(std::string_view slot) const;
+  SaveError read_state(std::string_view slot, Value& state, std::string& message) const;
   SaveError fail(SaveError error, std::string message);
   SaveError fail(const FileStatus& status);
   Task run_autosave_timer(uint64_t generation);

@@ -11,7 +11,7 @@
 # check: file game_started data/meta_progress "game_started": true
 # check: file consent data/game_context "send_data": true
 # check: file language data/narrative/saves/global_info.txt language=1
-# check: pixels language_pixels first_start_language.png 1084,416=#f2c230 530,370=#23356e
+# check: pixels language_pixels first_start_language.png 1084,466=#f2c230 530,420=#23356e
 frames 3
 expect-visible AgreeButton
 expect-visible DisagreeButton

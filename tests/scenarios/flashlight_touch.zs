@@ -21,7 +21,8 @@ expect-log ^Started loading room apartment/living_room/living_room$ 3
 expect-log ^Fading to Clear$ 3
 advance-all
 expect-timeline none 3
-wait 0.5
+# The day card of the day set above fades out first.
+wait 3
 
 timeline fixture_flashlight_on
 expect ZADRoute.flashlight_active true

@@ -309,12 +309,19 @@ timeline fixture_walk_outside
 expect-log ^Started loading room apartment/outside/outside$ 2
 expect-log ^Fading to Clear$ 2
 expect-timeline none 1
-# The two windows start no timeline: the bedroom window shows the info box, the middle one
-# draws the view to itself for a moment and is noted in the story.
+# The two windows start no timeline: the bedroom window shows the info box; the middle one is
+# only facade until the story opens the way to the secret room, then it draws the view to
+# itself for a moment and is noted in the story.
 click-node window_interaction
 frames 3
 expect-visible InfoTextbox
 expect-timeline none 1
+click-node middle_window
+frames 3
+expect ZADRoute.PlayerBehaviors.secret_room_window_interacted false
+expect-property middle_window can_interact false
+set ZADRoute.SceneState.secret_room_open true
+frames 2
 click-node middle_window
 frames 3
 expect ZADRoute.PlayerBehaviors.secret_room_window_interacted true

@@ -21,9 +21,17 @@ expect-timeline zad_day1_hallway 1
 advance-all
 expect-timeline none 2
 
-# The hammer: only once the middle window has been looked at.
+# The hammer: only once the story has opened the way to the secret room and the middle window
+# has been looked at (a window seen before that, as older saves hold, is not enough).
 expect-visible Hammer
 set ZADRoute.PlayerBehaviors.secret_room_window_interacted true
+click-node tool_box
+expect-timeline zad_hallway_tool_box 1
+expect ZADRoute.PlayerBehaviors.has_hammer false
+expect-visible Hammer
+advance-all
+expect-timeline none 1
+set ZADRoute.SceneState.secret_room_open true
 click-node tool_box
 expect-timeline zad_hallway_tool_box 1
 expect ZADRoute.PlayerBehaviors.has_hammer true
@@ -46,6 +54,9 @@ expect-timeline none 2
 expect ZADRoute.SceneState.kitchen_day1_zad_box_opened true
 wait 1.0
 screenshot objects_zad_box.png
+# A beat later it has ducked out: the box is as empty as the text said.
+wait 0.8
+expect-property zad_box image "empty"
 click-node door_hallway
 expect-log ^Started loading room apartment/hallway/hallway$ 2
 expect-log ^Fading to Clear$ 2

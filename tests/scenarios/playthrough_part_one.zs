@@ -14,7 +14,7 @@
 # check: file slot_choices_counter data/narrative/saves/Default/state.txt "zad_choices_counter": 2,
 # check: file slot_temperature data/narrative/saves/Default/state.txt "temperature": "cold"
 # check: file slot_office_style data/narrative/saves/Default/state.txt "office_style": "cozy"
-# check: file slot_middle_window data/narrative/saves/Default/state.txt "secret_room_window_interacted": true
+# check: file slot_middle_window data/narrative/saves/Default/state.txt "secret_room_window_interacted": false
 # check: file first_start_done data/meta_progress "game_started": true
 # check: file day2_break_told data/meta_progress "day2_interruption": false
 
@@ -150,9 +150,11 @@ click-node door_hallway
 expect-log ^Started loading room apartment/hallway/hallway$ 3
 expect-log ^Fading to Clear$ 3
 
-# --- The front door on day one only rattles.
+# --- The front door on day one rattles and the player says why it stays shut.
 click-node outside
+expect-timeline hallway_front_door_shut 1
 expect-no-log ^Started loading room 1
+advance-all
 expect-timeline none 1
 
 # --- The bedroom: the important room; dinner is next.
@@ -347,9 +349,10 @@ expect ZADRoute.TimelineConditions.hallway_day2_can_go_outside false
 advance-all
 expect-timeline none 1
 expect quest_state "zad_bed"
+# The odd middle window is only facade on day two: the secret room waits for its day.
 click-node middle_window
 frames 2
-expect ZADRoute.PlayerBehaviors.secret_room_window_interacted true
+expect ZADRoute.PlayerBehaviors.secret_room_window_interacted false
 
 # --- Walked back into the hallway; the day goes by until bed.
 expect-log ^Started loading room apartment/hallway/hallway$ 30

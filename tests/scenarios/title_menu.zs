@@ -1,5 +1,5 @@
 # The title's menu: without a saved game there is no Continue; Gallery and Credits open their panels
-# and come back; Settings and Load open the options overlay, which the pause key closes again; Exit
+# and come back (by their Return button or Escape); Settings and Load open the options overlay, which the pause key closes again; Exit
 # plays its goodbye timeline.
 skip-first-start
 expect-log ^Fading to Clear$ 5
@@ -20,6 +20,20 @@ expect-visible CreditsPanel
 click-node ReturnButton
 frames 2
 expect-hidden CreditsPanel
+click-node GalleryButton
+frames 2
+expect-visible GalleryPanel
+key Escape
+frames 2
+expect-hidden GalleryPanel
+expect-visible NewGameButton
+click-node CreditsButton
+frames 2
+expect-visible CreditsPanel
+key Escape
+frames 2
+expect-hidden CreditsPanel
+expect-visible NewGameButton
 click-node SettingsButton
 frames 3
 expect-visible TextSpeedSlider

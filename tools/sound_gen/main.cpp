@@ -19,6 +19,8 @@
 #include "effects_objects.h"
 #include "effects_props.h"
 #include "effects_sheep.h"
+
+#include "effects_rooms.h"
 #include "effects_title.h"
 #include "music.h"
 #include "wav_writer.h"
@@ -63,6 +65,9 @@ std::vector<Entry> entries() {
       {"sounds/sheep_jump.wav", [] { return mono(sheep_jump()); }, false},
       {"sounds/sheep_wrong.wav", [] { return mono(sheep_wrong()); }, false},
       {"sounds/big_sheep.wav", [] { return mono(big_sheep()); }, false},
+
+      {"sounds/footsteps.wav", [] { return mono(footsteps()); }, false},
+      {"sounds/look_shift.wav", [] { return mono(look_shift()); }, false},
       {"music/apartment_day.wav", [] { return apartment_day(); }, true},
       {"music/title.wav", [] { return title(); }, true},
       {"music/night.wav", [] { return night(); }, true},

@@ -69,7 +69,11 @@ void LoadMenu::load_slot(const std::string& slot_name) {
   if (!has_game_services()) return;
   OverlayMenu* overlay = overlay_menu();
   SceneManager* screen = overlay ? overlay->scene_manager() : nullptr;
-  if (screen && !dynamic_cast<GameManager*>(screen)) screen->change_scenes(_game_scene);
+  if (screen && !dynamic_cast<GameManager*>(screen)) {
+    // Leaving the screen for a slot that does not read would leave the player on a black one.
+    if (file().check_game(slot_name) != FileError::Ok) return;
+    screen->change_scenes(_game_scene);
+  }
   if (file().load_game(slot_name) != FileError::Ok) return;
   hide();
   if (overlay) overlay->hide();

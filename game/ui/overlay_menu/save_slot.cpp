@@ -1,5 +1,7 @@
 #include "game/ui/overlay_menu/save_slot.h"
 
+#include <cctype>
+
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/tween.h"
 #include "engine/input/input_event.h"
@@ -24,7 +26,22 @@ void SaveSlot::bind(ClassBuilder<SaveSlot>& b) {
   b.method("set_slot_display_name", &SaveSlot::set_slot_display_name, {"text"});
 }
 
-std::string SaveSlot::info_text(const ValueDict& info) {
+std::string SaveSlot::info_text(const ValueDict& info) { return shown_info_text(info, {}); }
+
+std::string SaveSlot::room_name_key(std::string_view room) {
+  const size_t slash = room.find_last_of('/');
+  std::string key = "ROOM_" + std::string(slash == std::string_view::npos ? room : room.substr(slash + 1));
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+std::string SaveSlot::readable_datetime(std::string_view stored) {
+  // "YYYY-MM-DDTHH:MM:SS", as the saves write the local time; anything else shows as it is.
+  if (stored.size() < 16 || stored[10] != 'T' || stored[13] != ':') return std::string(stored);
+  return std::string(stored.substr(0, 10)) + " " + std::string(stored.substr(11, 5));
+}
+
+std::string SaveSlot::shown_info_text(const ValueDict& info, const Translate& translate) {
   std::vector<std::string> lines;
   const Value* is_night = info.find("is_night");
   const bool night = is_night && is_night->as_bool(false);
@@ -41,15 +58,24 @@ std::string SaveSlot::info_text(const ValueDict& info) {
       const size_t second = text.find('/', first + 1);
       if (second != std::string::npos) text.resize(second);
     }
+    if (!text.empty() && translate) {
+      const std::string key = room_name_key(text);
+      if (std::string name = translate(key); name != key && !name.empty()) text = std::move(name);
+    }
     if (!text.empty()) lines.push_back(text);
   }
   if (const Value* datetime = info.find("datetime")) {
-    const std::string text = std::string(strings::trim(datetime->is_text() ? datetime->as_text() : datetime->to_text()));
+    std::string text = std::string(strings::trim(datetime->is_text() ? datetime->as_text() : datetime->to_text()));
+    if (translate) text = readable_datetime(text);
     if (!text.empty()) lines.push_back(text);
   }
   std::string out;
   for (size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
   return out;
+}
+
+void SaveSlot::_translation_changed() {
+  if (_is_ready) refresh_labels();
 }
 
 void SaveSlot::_ready() {
@@ -115,7 +141,7 @@ void SaveSlot::refresh_labels() {
   }
   if (auto* label = dynamic_cast<Label*>(find_child("SlotInfoLabel"))) {
     label->auto_translate = false;
-    label->set_text(info_text(extra_info));
+    label->set_text(shown_info_text(extra_info, [this](std::string_view key) { return tr(key); }));
   }
 }
 

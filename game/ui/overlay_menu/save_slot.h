@@ -6,6 +6,7 @@
 // the setters take effect once the tile is ready. Raises pressed(slot_name) on a left press and
 // delete_requested(slot_name) from its delete button.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,14 @@ public:
 
   // The info lines for slot info: day or night, room (cut at its second slash), date.
   static std::string info_text(const ValueDict& info);
+  // The same lines as a player reads them: the room by its translated name (the key "ROOM_"
+  // and the room's folder in capitals, "ROOM_HALLWAY"; the id stays when there is no
+  // translation) and the stored local date and time as "2024-01-02 03:04". Day and Night stay
+  // untranslated.
+  using Translate = std::function<std::string(std::string_view key)>;
+  static std::string shown_info_text(const ValueDict& info, const Translate& translate);
+  static std::string room_name_key(std::string_view room);
+  static std::string readable_datetime(std::string_view stored);
 
   std::string info_label_text() const;
   std::shared_ptr<Texture> image_texture() const;
@@ -49,6 +58,7 @@ public:
   Signal<std::string> delete_requested;
 
   void _ready() override;
+  void _translation_changed() override;
   void _gui_input(InputEvent& event) override;
   void _pointer_entered() override;
   void _pointer_exited() override;

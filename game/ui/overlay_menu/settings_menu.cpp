@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "game/common/custom_resources/game_context.h"
 #include "game/services/file.h"
+#include "game/ui/common/links.h"
 #include "game/services/languages.h"
 #include "game/services/services.h"
 #include "game/ui/overlay_menu/custom_on_off_check_box.h"
@@ -138,6 +139,8 @@ void SettingsMenu::_ready() {
   for (Node* n : language_buttons) {
     if (auto* b = dynamic_cast<BaseButton*>(n)) {
       const std::string id = n->name().substr(std::string_view(LANGUAGE_BUTTON_PREFIX).size());
+      // Held down while its language is the one in use.
+      b->set_toggle_mode(true);
       b->pressed.connect(this, [this, id] { _on_language_pressed(id); });
     }
   }
@@ -149,6 +152,20 @@ void SettingsMenu::_ready() {
   }
   init();
   hide();
+}
+
+void SettingsMenu::_enter_tree() {
+  Platform::current().window_mode_toggled.connect(this, [this](WindowMode mode) { _on_window_mode_toggled(mode); });
+}
+
+void SettingsMenu::_exit_tree() { Platform::current().window_mode_toggled.disconnect(this); }
+
+void SettingsMenu::_on_window_mode_toggled(WindowMode mode) {
+  // The shortcut is the player's choice as much as the buttons are.
+  const bool windowed = mode == WindowMode::Windowed;
+  if (auto* b = dynamic_cast<BaseButton*>(find_child("WindowedButton"))) b->set_disabled(windowed);
+  if (auto* b = dynamic_cast<BaseButton*>(find_child("FullscreenButton"))) b->set_disabled(!windowed);
+  store(WINDOW_MODE, Value(static_cast<int64_t>(windowed ? WindowMode::Windowed : WindowMode::Fullscreen)));
 }
 
 void SettingsMenu::init() {
@@ -177,15 +194,15 @@ void SettingsMenu::init() {
 
   const int language = static_cast<int>(saves.global_info(LANGUAGE, Value(-1)).as_int(-1));
   if (language >= 0) languages().change_locale(language, false);
+  mark_active_language();
 
-  const WindowMode current = Platform::current().window_mode();
+  // A mode named on the command line holds for the whole run: the window keeps what it started
+  // with, or what the player switched to since, and the stored choice waits for the next run.
+  const Platform& platform = Platform::current();
+  const WindowMode current = platform.window_mode();
   const int stored_mode = static_cast<int>(saves.global_info(WINDOW_MODE, Value(static_cast<int64_t>(current))).as_int(0));
-  const WindowMode mode = static_cast<WindowMode>(stored_mode);
-  if (mode == WindowMode::Windowed && current == WindowMode::Windowed) {
-    apply_window_mode(WindowMode::Windowed);
-  } else {
-    apply_window_mode(mode);
-  }
+  const WindowMode mode = platform.requested_window_mode() ? current : static_cast<WindowMode>(stored_mode);
+  apply_window_mode(mode);
 
   const Value skip = runner.has_setting(SKIP_SEEN_TEXT) ? runner.setting(SKIP_SEEN_TEXT, Value(false))
                                                         : saves.global_info(SKIP_SEEN_TEXT, Value(false));
@@ -197,6 +214,20 @@ void SettingsMenu::init() {
   }
 }
 
+void SettingsMenu::mark_active_language() {
+  const int active = has_game_services() ? languages().current_index() : -1;
+  std::vector<Node*> buttons;
+  collect_with_prefix(this, LANGUAGE_BUTTON_PREFIX, buttons);
+  for (Node* n : buttons) {
+    auto* b = dynamic_cast<BaseButton*>(n);
+    if (!b) continue;
+    const std::string id = n->name().substr(std::string_view(LANGUAGE_BUTTON_PREFIX).size());
+    b->set_pressed_no_signal(language_index(id) == active);
+  }
+}
+
+void SettingsMenu::_translation_changed() { mark_active_language(); }
+
 void SettingsMenu::open() {
   // The consent can change after the build (the title's first start asks for it over a menu that
   // is already built), so the switch shows what is stored now, not what was stored then.
@@ -204,6 +235,7 @@ void SettingsMenu::open() {
     GameContext* context = file().progress().game_context();
     if (auto* s = dynamic_cast<CustomOnOffCheckBox*>(find_child("SendDataSwitch"))) s->toggle(context && context->send_data);
   }
+  mark_active_language();
   show();
 }
 
@@ -249,6 +281,7 @@ void SettingsMenu::_on_language_pressed(const std::string& language_id) {
     return;
   }
   if (has_game_services()) languages().change_locale(index, true);
+  mark_active_language();
 }
 
 void SettingsMenu::_on_skip_seen_toggled(bool on) {
@@ -265,7 +298,7 @@ void SettingsMenu::_on_send_data_toggled(bool on) {
 
 void SettingsMenu::_on_privacy_policy_pressed() {
   const std::string url = ProjectSettings::setting_text(PRIVACY_POLICY_SETTING);
-  if (!url.empty()) (void)Platform::current().open_address(url);
+  show_privacy_policy(url);
 }
 
 void SettingsMenu::_visibility_changed() {

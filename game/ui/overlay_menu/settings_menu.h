@@ -53,12 +53,19 @@ public:
   void _on_skip_seen_toggled(bool on);
   void _on_send_data_toggled(bool on);
   void _on_privacy_policy_pressed();
+  // The full-screen shortcut switched the mode: the buttons follow and the choice is stored.
+  void _on_window_mode_toggled(WindowMode mode);
 
   void _ready() override;
+  void _enter_tree() override;
+  void _translation_changed() override;
+  void _exit_tree() override;
   void _visibility_changed() override;
 
 private:
   void apply_window_mode(WindowMode mode);
+  // The button of the language in use is held down, the others released.
+  void mark_active_language();
   void store(const char* key, const Value& value);
   void wire_volume(const char* slider, const char* bus, const char* key);
   void wire_test_sound(const char* slider, const char* sound);

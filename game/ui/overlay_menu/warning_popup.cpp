@@ -27,6 +27,8 @@ void WarningPopup::_ready() {
   if (auto* back = dynamic_cast<Button*>(find_child(BACK_BUTTON))) {
     back->set_text(_back_text);
     back->pressed.connect(this, &WarningPopup::_on_back_pressed);
+    // A notice has nothing to go back from.
+    back->set_visible(!_back_text.empty());
   }
 }
 

@@ -76,6 +76,8 @@ Task GameStart::run_start() {
 void GameStart::apply(Action action) {
   if (action == Action::Nothing) return;
   if (action == Action::Breakout) {
+    // Until the breakout sequence exists the title stays as it is, with its menu.
+    if (breakout_requested.connection_count() == 0) log::error("The breakout sequence does not exist yet");
     breakout_requested.emit();
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/input/input_event.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/project_settings.h"
 #include "engine/render/display.h"
@@ -95,6 +96,60 @@ void TitleManager::_ready() {
   if (auto* version = dynamic_cast<Label*>(find_child(VERSION_LABEL))) {
     version->set_text(ProjectSettings::setting_text("version"));
   }
+  if (has_game_services()) {
+    DialogueRunner& runner = dialogue_runner();
+    runner.timeline_started.connect(this, [this] { step_menu_aside(true); });
+    runner.timeline_ended.connect(this, [this] { step_menu_aside(false); });
+    if (runner.is_running()) step_menu_aside(true);
+  }
+}
+
+void TitleManager::_input(InputEvent& event) {
+  if (!event.is_action_pressed(CLOSE_PANEL_ACTION)) return;
+  // Escape leaves the Gallery and Credits panels as their Return button does.
+  for (const char* name : {GALLERY_PANEL, CREDITS_PANEL}) {
+    auto* panel = dynamic_cast<Menu*>(find_child(name));
+    if (!panel || !panel->is_visible_in_tree()) continue;
+    panel->close();
+    if (SceneTree* tree = get_tree()) tree->set_input_as_handled();
+    return;
+  }
+}
+
+void TitleManager::_exit_tree() {
+  if (!has_game_services()) return;
+  dialogue_runner().timeline_started.disconnect(this);
+  dialogue_runner().timeline_ended.disconnect(this);
+}
+
+void TitleManager::step_menu_aside(bool aside) {
+  if (aside == !_stepped_aside.empty()) return;
+  if (_step_aside_tween) _step_aside_tween->kill();
+  _step_aside_tween = create_tween();
+  _step_aside_tween->set_parallel(true);
+  if (aside) {
+    for (const char* name : {MENU_BUTTONS, LINKS}) {
+      auto* item = dynamic_cast<CanvasItem*>(find_child(name));
+      if (!item || !item->is_visible()) continue;
+      _stepped_aside.emplace_back(item);
+      _step_aside_tween->tween_property(item, "modulate", to_value(Color(1, 1, 1, 0)), STEP_ASIDE_SECONDS);
+    }
+    // Gone, not only see-through: nothing under the text box takes a click meanwhile.
+    _step_aside_tween->chain().tween_callback([this] {
+      for (const Weak<CanvasItem>& w : _stepped_aside) {
+        if (CanvasItem* item = w.get()) item->hide();
+      }
+    });
+    return;
+  }
+  // Only what stepped aside comes back: a panel opened since keeps the menu hidden.
+  for (const Weak<CanvasItem>& w : _stepped_aside) {
+    if (CanvasItem* item = w.get()) {
+      item->show();
+      _step_aside_tween->tween_property(item, "modulate", to_value(Color(1, 1, 1, 1)), STEP_ASIDE_SECONDS);
+    }
+  }
+  _stepped_aside.clear();
 }
 
 void TitleManager::_on_new_game_pressed() {
@@ -136,6 +191,8 @@ void TitleManager::_on_continue_pressed() {
 }
 
 Task TitleManager::continue_game(std::string slot) {
+  // A slot that does not read keeps the player on the title, with the popup saying so.
+  if (file().check_game(slot) != FileError::Ok) co_return;
   // The slot is loaded once the screen is black, so the title never shows a half-loaded game.
   co_await change_scenes(_game_scene);
   global().current_slot_name = slot;

@@ -8,9 +8,13 @@
 //
 // It owns nothing beyond its scene's nodes and lives until the screen is swapped.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/task.h"
+#include "engine/core/tween.h"
+#include "engine/render/canvas_item.h"
 #include "game/stages/scene_manager.h"
 #include "game/story/timeline_names.h"
 
@@ -38,6 +42,10 @@ public:
   static constexpr const char* CREDITS_PANEL = "CreditsPanel";
   static constexpr const char* RETURN_BUTTON = "ReturnButton";
   static constexpr const char* VERSION_LABEL = "VersionLabel";
+  static constexpr const char* LINKS = "Links";
+  static constexpr const char* CLOSE_PANEL_ACTION = "ui_cancel";
+  // How long the menu takes to step aside for the title's narration and to come back.
+  static constexpr double STEP_ASIDE_SECONDS = 0.25;
 
   // Settings.
   std::string _game_scene = "stages/main_scene/game";
@@ -62,14 +70,21 @@ public:
   OverlayMenu* overlay_menu() const;
 
   void _ready() override;
+  void _exit_tree() override;
+  void _input(InputEvent& event) override;
 
 private:
+  // While a timeline plays on the title its text box would cover the menu and the links: they
+  // fade out and come back when it ends.
+  void step_menu_aside(bool aside);
   void start_new_game();
   Task quit_after_fade();
   void open_panel(const char* name);
   void wire_button(Node* scope, const char* name, void (TitleManager::*action)());
 
   bool _exiting = false;
+  std::vector<Weak<CanvasItem>> _stepped_aside;
+  std::shared_ptr<Tween> _step_aside_tween;
 };
 
 }  // namespace zad::game

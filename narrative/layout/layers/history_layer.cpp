@@ -51,7 +51,8 @@ HistoryLayer::HistoryLayer() {
   _box = make_child<PanelContainer>("HistoryBox");
   _box->set_anchors_and_offsets_preset(LayoutPreset::FullRect, 60);
   auto style = std::make_shared<StyleBoxFlat>();
-  style->bg_color = Color(0.04, 0.035, 0.06, 0.94);
+  // Nearly opaque: the lines must read over any room.
+  style->bg_color = Color(0.04, 0.035, 0.06, 0.985);
   style->set_corner_radius_all(16);
   style->content_margin = {48, 36, 48, 36};
   _box->add_theme_stylebox_override("panel", style);

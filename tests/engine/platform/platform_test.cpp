@@ -57,6 +57,25 @@ TEST(Platform, WindowModeGoesThroughTheTargetOrIsRemembered) {
   p.set_window_target(nullptr);
 }
 
+TEST(Platform, TheShortcutTogglesBetweenFullScreenAndAWindowAndSaysSo) {
+  Platform p;
+  std::vector<WindowMode> told;
+  p.window_mode_toggled.connect([&](WindowMode m) { told.push_back(m); });
+  struct Case {
+    WindowMode from, to;
+  };
+  for (const Case& c : {Case{WindowMode::Windowed, WindowMode::Fullscreen},
+                        Case{WindowMode::Maximized, WindowMode::Fullscreen},
+                        Case{WindowMode::Fullscreen, WindowMode::Windowed},
+                        Case{WindowMode::ExclusiveFullscreen, WindowMode::Windowed}}) {
+    p.set_window_mode(c.from);
+    told.clear();
+    EXPECT_EQ(p.toggle_window_mode(), c.to);
+    EXPECT_EQ(p.window_mode(), c.to);
+    EXPECT_EQ(told, std::vector<WindowMode>{c.to});
+  }
+}
+
 TEST(Platform, OpensOnlyPlainAddresses) {
   testing::LogCapture logs;
   Platform p;

@@ -263,6 +263,7 @@ TEST_F(CustomNarrativeEventsTest, ANewEndingIsRecordedOnceAndAnnouncedOnce) {
 
 TEST_F(CustomNarrativeEventsTest, GameEndingMarksTheDemoFinishedAndChoosesTheScreen) {
   MetaProgress& meta = *file().progress().meta_progress();
+  write_content("ui/ending_unlocked/ending_unlocked.json", R"({"root": {"name": "EndingUnlocked", "type": "Node"}})");
   // A new ending in this run: the ending-unlocked screen.
   EXPECT_TRUE(command("meta_progress_finish_zad_end", {Value("bad")}).ok);
   raised.clear();
@@ -284,6 +285,23 @@ TEST_F(CustomNarrativeEventsTest, GameEndingMarksTheDemoFinishedAndChoosesTheScr
   EXPECT_EQ(raised, (std::vector<Raised>{{"Events.game.change_scenes", {Value("ui/title/title")}}}));
   EXPECT_FALSE(meta.demo_finished);
   EXPECT_EQ(meta_progress_on_disk().as_dict().get("demo_finished"), Value(false));
+}
+
+TEST_F(CustomNarrativeEventsTest, AnEndingOrGameOverWithoutItsScreenSaysSoOnceAndGoesToTheTitle) {
+  testing::LogCapture log;
+  command("meta_progress_finish_zad_end", {Value("good")});
+  raised.clear();
+  command("game_ending");
+  EXPECT_EQ(raised, (std::vector<Raised>{{"Events.game.change_scenes", {Value("ui/title/title")}}}));
+  EXPECT_EQ(log.count("ERROR: The ending-unlocked screen 'ui/ending_unlocked/ending_unlocked' does not exist yet; "
+                      "returning to the title"),
+            1);
+
+  custom_narrative_events().game.game_over.disconnect_all();
+  raised.clear();
+  command("game_over");
+  EXPECT_EQ(raised, (std::vector<Raised>{{"Events.game.change_scenes", {Value("ui/title/title")}}}));
+  EXPECT_EQ(log.count("ERROR: game_over has no screen yet; returning to the title"), 1);
 }
 
 TEST_F(CustomNarrativeEventsTest, NightSixScoringFollowsTheReactionTable) {

@@ -108,6 +108,16 @@ TEST_F(SceneManagerTest, ChangeScenesFadesMusicAndScreenThenUnpausesThenSwaps) {
   EXPECT_EQ(screen_name(), "screen_b");         // ...which the same frame's end carries out
 }
 
+TEST_F(SceneManagerTest, AChangeToAScreenThatDoesNotExistSaysSoAndNeverFadesToBlack) {
+  seconds(1.0);
+  testing::LogCapture log;
+  events().game.change_scenes.emit("screens/not_there");
+  seconds(2.0);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"ERROR: Cannot change to screen 'screens/not_there': it does not exist"}));
+  EXPECT_EQ(screen_name(), "screen_a");
+  EXPECT_EQ(screen()->fade()->color.a, 0.0);
+}
+
 TEST_F(SceneManagerTest, TheEventBusChangesScreensAndOnlyTheLastOfTwoRequestsSwaps) {
   seconds(0.1);
   testing::LogCapture log;

@@ -1,5 +1,7 @@
 #include "game/stages/rooms/common/door_area_2d.h"
 
+#include <cctype>
+
 #include "engine/audio/audio_stream.h"
 #include "engine/core/log.h"
 #include "engine/render/display.h"
@@ -30,6 +32,14 @@ void DoorArea2D::_ready() {
   }
 }
 
+std::string DoorArea2D::hover_name() const {
+  if (!_hover_name.empty() || _room_id.empty()) return _hover_name;
+  const size_t slash = _room_id.find_last_of('/');
+  std::string key = "ROOM_" + _room_id.substr(slash == std::string::npos ? 0 : slash + 1);
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
 std::string DoorArea2D::_get_condition_timeline() {
   DialogueRunner* r = runner();
   if (!r) return "";
@@ -58,7 +68,7 @@ void DoorArea2D::_interact() {
     return;
   }
   if (_room_id.empty() || !has_game_services()) return;
-  sounds().play_sfx(_sound);
+  if (_sound) sounds().play_sfx(_sound);
   events().room.change_room.emit(_room_id);
 }
 

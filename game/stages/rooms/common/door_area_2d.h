@@ -37,6 +37,8 @@ public:
   Vector2 door_cursor_hotspot{1, 1};
 
   void _ready() override;
+  // The room it leads to ("ROOM_HALLWAY" for apartment/hallway/hallway) unless one is set.
+  std::string hover_name() const override;
 
   // The condition timeline a click would play now, or "" (logs each time, as the story expects).
   std::string get_condition_timeline() { return _get_condition_timeline(); }

@@ -8,6 +8,7 @@
 #include "engine/resources/resource_loader.h"
 #include "engine/scene2d/sprite2d.h"
 #include "game/common/utils/ui_utils.h"
+#include "game/services/events.h"
 #include "game/services/services.h"
 #include "narrative/runner/dialogue_runner.h"
 
@@ -47,6 +48,7 @@ struct PointQueryCache {
 
 void InteractableArea2D::bind(ClassBuilder<InteractableArea2D>& b) {
   b.field("_outline_thickness", &InteractableArea2D::_outline_thickness);
+  b.field("_hover_name", &InteractableArea2D::_hover_name);
   b.property("_overwrite_interact_timeline_conditions", &InteractableArea2D::get_overwrite_interact_timeline_conditions,
              &InteractableArea2D::set_overwrite_interact_timeline_conditions);
   b.read_only("hovering", &InteractableArea2D::is_hovering);
@@ -156,6 +158,18 @@ void InteractableArea2D::_update_interaction_state() {
   if (next == _can_interact) return;
   _can_interact = next;
   _set_outline_thickness(next ? _outline_thickness : 0.0);
+  _update_hover_label();
+}
+
+void InteractableArea2D::_update_hover_label() {
+  const bool show = _can_interact && !hover_name().empty();
+  if (show == _hover_label_shown || !has_game_services()) return;
+  _hover_label_shown = show;
+  if (show) {
+    events().ui.hover_label_shown.emit(hover_name());
+  } else {
+    events().ui.hover_label_hidden.emit();
+  }
 }
 
 void InteractableArea2D::_on_mouse_entered() {
@@ -167,6 +181,7 @@ void InteractableArea2D::_on_mouse_exited() {
   _hovering = false;
   _can_interact = false;
   _set_outline_thickness(0.0);
+  _update_hover_label();
 }
 
 void InteractableArea2D::_refresh_hover_state() {
@@ -206,6 +221,7 @@ void InteractableArea2D::_process(double /*delta*/) {
       _hovering = false;
       _can_interact = false;
       _set_outline_thickness(0.0);
+      _update_hover_label();
     }
     return;
   }
@@ -233,12 +249,18 @@ void InteractableArea2D::_unhandled_input(InputEvent& event) {
   }
 }
 
+void InteractableArea2D::_exit_tree() {
+  _can_interact = false;
+  _update_hover_label();
+}
+
 void InteractableArea2D::_visibility_changed() {
   if (!is_inside_tree()) return;
   if (!is_visible_in_tree()) {
     _hovering = false;
     _can_interact = false;
     _set_outline_thickness(0.0);
+    _update_hover_label();
     _update_interaction_state();
   } else {
     _refresh_hover_state();

@@ -28,7 +28,7 @@ public:
   static constexpr const char* TYPE_NAME = "InteractableArea2D";
   static void bind(ClassBuilder<InteractableArea2D>& b);
 
-  static constexpr double DEFAULT_OUTLINE_THICKNESS = 3.0;
+  static constexpr double DEFAULT_OUTLINE_THICKNESS = 5.0;
   // Layers 1 to 31: the lowest 31 bits, not all 32.
   static constexpr uint32_t POINT_QUERY_MASK = 2147483647u;
   static constexpr int POINT_QUERY_MAX_RESULTS = 8;
@@ -43,6 +43,10 @@ public:
   double _outline_thickness = DEFAULT_OUTLINE_THICKNESS;
   // Condition names under ZADRoute.TimelineConditions, read by the object and door subclasses.
   std::vector<std::string> _overwrite_interact_timeline_conditions;
+  // The name shown beside the pointer while a click would do something (a translation key);
+  // empty shows none.
+  std::string _hover_name;
+  virtual std::string hover_name() const { return _hover_name; }
   ValueList get_overwrite_interact_timeline_conditions() const;
   void set_overwrite_interact_timeline_conditions(ValueList names);
 
@@ -57,6 +61,7 @@ public:
   void _process(double delta) override;
   void _unhandled_input(InputEvent& event) override;
   void _visibility_changed() override;
+  void _exit_tree() override;
 
 protected:
   // What a click does; nothing in the base.
@@ -73,6 +78,8 @@ protected:
   // Re-tests the pointer and calls the two hooks above when the hover state must change.
   void _refresh_hover_state();
   void _set_outline_thickness(double value);
+  // Shows or hides the hover label to match _can_interact.
+  void _update_hover_label();
   // Whether the point query at this position of the area's canvas finds this area.
   bool _is_point_over(Vector2 canvas_position) const;
 
@@ -80,6 +87,7 @@ protected:
   static DialogueRunner* runner();
   static bool is_timeline_running();
 
+  bool _hover_label_shown = false;
   bool _can_interact = false;
   bool _hovering = false;
 

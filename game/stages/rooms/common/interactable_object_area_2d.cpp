@@ -1,6 +1,10 @@
 #include "game/stages/rooms/common/interactable_object_area_2d.h"
 
 #include "engine/core/log.h"
+#include "engine/render/display.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resource_loader.h"
+#include "game/common/utils/ui_utils.h"
 #include "game/story/timeline_naming.h"
 #include "game/story/variable_paths.h"
 #include "narrative/runner/dialogue_runner.h"
@@ -41,6 +45,27 @@ InteractableObjectArea2D::NextTimeline InteractableObjectArea2D::_get_next_timel
 }
 
 bool InteractableObjectArea2D::_has_available_action() { return static_cast<bool>(_get_next_timeline()); }
+
+void InteractableObjectArea2D::_update_interaction_state() {
+  const bool was = _can_interact;
+  InteractableArea2D::_update_interaction_state();
+  if (UiUtils::is_mobile_platform() || was == _can_interact) return;
+  DialogueRunner* r = runner();
+  if (r && r->get_variable(variable_paths::FLASHLIGHT_ACTIVE).as_bool()) return;
+  Display* display = Display::current();
+  ResourceLoader* loader = ResourceLoader::current();
+  if (_can_interact && display && loader && loader->exists(POINT_CURSOR)) {
+    display->set_custom_cursor(loader->load_as<Texture>(POINT_CURSOR), POINT_CURSOR_HOTSPOT);
+  } else if (!_can_interact) {
+    UiUtils::reset_mouse_cursor();
+  }
+}
+
+void InteractableObjectArea2D::_on_mouse_exited() {
+  const bool was = _can_interact;
+  InteractableArea2D::_on_mouse_exited();
+  if (was) UiUtils::reset_mouse_cursor();
+}
 
 void InteractableObjectArea2D::_start_default_timeline(const std::string& timeline) {
   DialogueRunner* r = runner();

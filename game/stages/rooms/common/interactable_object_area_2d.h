@@ -42,9 +42,16 @@ public:
   // By-name access for tools and scripts: the timeline a click would start now ("" for none).
   std::string get_next_timeline_name() { return _get_next_timeline().name; }
 
+  // The pointing hand over an object a click would use (not on touch screens, not while the
+  // torch is the pointer).
+  static constexpr const char* POINT_CURSOR = "ui/cursors/point.png";
+  static constexpr Vector2 POINT_CURSOR_HOTSPOT{13, 2};
+
 protected:
   void _interact() override;
   bool _has_available_action() override;
+  void _update_interaction_state() override;
+  void _on_mouse_exited() override;
   virtual NextTimeline _get_next_timeline();
 
   // The first condition timeline whose condition holds and whose timeline exists, else none.

@@ -62,6 +62,8 @@ TEST_F(MenuEdgesTest, ThePointerModeIsAppliedOneFrameAfterOpeningAndAtOnceOnClos
 }
 
 TEST_F(MenuEdgesTest, MainMenuFromTheGameAutosavesThenEndsTheTimelineThenChangesScreen) {
+  // The title the menu leads to (a screen that does not exist is never changed to).
+  write_content("ui/title/title.json", R"({"root": {"name": "Title", "type": "SceneManager"}})");
   show(false);
   runner->saves().set_autosave_enabled(true);
   ASSERT_FALSE(runner->saves().has_slot(runner->saves().default_slot_name()));

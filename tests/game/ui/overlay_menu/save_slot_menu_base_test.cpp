@@ -50,6 +50,29 @@ TEST(SaveSlotInfo, InfoLines) {
   }
 }
 
+TEST(SaveSlotInfo, TheTileShowsTheTranslatedRoomAndALocalDateAndTime) {
+  const SaveSlot::Translate german = [](std::string_view key) {
+    if (key == "ROOM_HALLWAY") return std::string("Flur");
+    if (key == "ROOM_CLOSE_UP_KITCHEN_SINK") return std::string("Spüle");
+    return std::string(key);
+  };
+  struct Case {
+    const char* info;
+    const char* lines;
+  };
+  const std::vector<Case> cases{
+      // Day and Night stay as they are.
+      {R"({"day": 2, "is_night": true, "room": "apartment/hallway/hallway", "datetime": "2024-01-02T03:04:05"})",
+       "Night 2\nFlur\n2024-01-02 03:04"},
+      {R"({"room": "apartment/close_up_kitchen_sink/close_up_kitchen_sink"})", "Spüle"},
+      // No translation: the id; a date in another form: as stored.
+      {R"({"room": "fixture/save_room", "datetime": "yesterday"})", "fixture/save_room\nyesterday"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SaveSlot::shown_info_text(Value::parse(c.info)->as_dict(), german), c.lines) << c.info;
+  }
+}
+
 class SaveMenusTest : public MenusTest {
 protected:
   SaveMenu* save_menu() const { return overlay()->save_menu(); }

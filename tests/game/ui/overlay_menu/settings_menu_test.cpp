@@ -32,12 +32,16 @@ constexpr const char* SETTINGS_SCENE = R"({"uid": "uid://settings_test", "root":
     {"name": "SendDataSwitch", "type": "custom_on_off_check_box"},
     {"name": "WindowedButton", "type": "Button"},
     {"name": "FullscreenButton", "type": "Button"},
+    {"name": "LanguageButton_en", "type": "Button"},
     {"name": "LanguageButton_de", "type": "Button"}]}]}})";
 
 class SettingsMenuTest : public MenusTest {
 protected:
   SettingsMenuTest() { Platform::current().set_window_mode(WindowMode::Windowed); }
-  ~SettingsMenuTest() override { Platform::current().set_window_mode(WindowMode::Windowed); }
+  ~SettingsMenuTest() override {
+    Platform::current().set_window_mode(WindowMode::Windowed);
+    Platform::current().set_requested_window_mode(std::nullopt);
+  }
 
   SettingsMenu* build() {
     write_content("test/settings.json", SETTINGS_SCENE);
@@ -141,6 +145,31 @@ TEST_F(SettingsMenuTest, AStoredModeOtherThanWindowedGoesFullScreen) {
   EXPECT_TRUE(button("FullscreenButton")->is_disabled());
 }
 
+TEST_F(SettingsMenuTest, AModeFromTheCommandLineWinsOverTheStoredOneForTheRun) {
+  ASSERT_EQ(runner->saves().set_global_info(SettingsMenu::WINDOW_MODE, Value(3)), SaveError::Ok);
+  Platform::current().set_requested_window_mode(WindowMode::Windowed);
+  build();
+  EXPECT_EQ(Platform::current().window_mode(), WindowMode::Windowed);
+  EXPECT_TRUE(button("WindowedButton")->is_disabled());
+  // The stored choice is left for the next run.
+  EXPECT_EQ(stored(SettingsMenu::WINDOW_MODE).as_int(-1), 3);
+  // A later screen keeps what the player switched to during the run.
+  button("FullscreenButton")->activate();
+  build();
+  EXPECT_EQ(Platform::current().window_mode(), WindowMode::Fullscreen);
+}
+
+TEST_F(SettingsMenuTest, TheFullScreenShortcutMovesTheButtonsAndIsStored) {
+  build();
+  Platform::current().toggle_window_mode();
+  EXPECT_TRUE(button("FullscreenButton")->is_disabled());
+  EXPECT_FALSE(button("WindowedButton")->is_disabled());
+  EXPECT_EQ(stored(SettingsMenu::WINDOW_MODE).as_int(-1), 3);
+  Platform::current().toggle_window_mode();
+  EXPECT_TRUE(button("WindowedButton")->is_disabled());
+  EXPECT_EQ(stored(SettingsMenu::WINDOW_MODE).as_int(-1), 0);
+}
+
 TEST_F(SettingsMenuTest, TheChosenLanguageIsStoredAndAppliedOnTheNextBuild) {
   TranslationServer translations;
   SettingsMenu* menu = build();
@@ -155,6 +184,24 @@ TEST_F(SettingsMenuTest, TheChosenLanguageIsStoredAndAppliedOnTheNextBuild) {
   menu->_on_language_pressed("xx");
   EXPECT_TRUE(log.contains("ERROR: language locale id not found"));
   EXPECT_EQ(languages().current_index(), 1);
+}
+
+TEST_F(SettingsMenuTest, TheActiveLanguageIsMarkedWhateverChangedIt) {
+  TranslationServer translations;
+  build();
+  EXPECT_TRUE(button("LanguageButton_en")->get_button_pressed());
+  EXPECT_FALSE(button("LanguageButton_de")->get_button_pressed());
+  button("LanguageButton_de")->activate();
+  EXPECT_TRUE(button("LanguageButton_de")->get_button_pressed());
+  EXPECT_FALSE(button("LanguageButton_en")->get_button_pressed());
+  // Pressing the language in use keeps it marked.
+  button("LanguageButton_de")->activate();
+  EXPECT_TRUE(button("LanguageButton_de")->get_button_pressed());
+  // Changed elsewhere (the title's first start): the menu follows.
+  languages().change_locale(0, false);
+  dynamic_cast<SettingsMenu*>(tree.root()->find_child("SettingsMenu"))->open();
+  EXPECT_TRUE(button("LanguageButton_en")->get_button_pressed());
+  EXPECT_FALSE(button("LanguageButton_de")->get_button_pressed());
 }
 
 TEST_F(SettingsMenuTest, SkipSeenIsStoredAndSetOnTheRunner) {

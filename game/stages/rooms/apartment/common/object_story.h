@@ -18,6 +18,9 @@ inline constexpr const char* BEDROOM_WINDOW_OPEN = variable_paths::BEDROOM_WINDO
 inline constexpr const char* HAS_HAMMER = variable_paths::HAS_HAMMER;
 inline constexpr const char* SECRET_ROOM_WINDOW_INTERACTED = variable_paths::SECRET_ROOM_WINDOW_INTERACTED;
 inline constexpr const char* SECRET_ROOM_DISCOVERED = variable_paths::SECRET_ROOM_DISCOVERED;
+// Set by the story on the day the street's middle window and the tool box's hammer lead to the
+// secret room; until then the window is not clickable and the hammer stays.
+inline constexpr const char* SECRET_ROOM_OPEN = variable_paths::SECRET_ROOM_OPEN;
 inline constexpr const char* OFFICE_WALL_BROKEN = variable_paths::OFFICE_WALL_BROKEN;
 inline constexpr const char* NIGHT6_NO_ZAD_IN_ROOMS = variable_paths::NIGHT6_NO_ZAD_IN_ROOMS;
 inline constexpr const char* KITCHEN_DAY1_ZAD_BOX_OPENED = variable_paths::KITCHEN_DAY1_ZAD_BOX_OPENED;

@@ -82,6 +82,8 @@ void Outside::_interact() {
     r->start(names::ZAD_BAD_END_EXIT);
   } else {
     rattle();
+    // The rattle alone reads as a door that does nothing: the player says why it stays shut.
+    if (r->has_timeline(names::HALLWAY_FRONT_DOOR_SHUT)) r->start(names::HALLWAY_FRONT_DOOR_SHUT);
   }
 }
 

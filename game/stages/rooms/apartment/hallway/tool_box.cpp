@@ -23,9 +23,9 @@ void ToolBox::_interact() {
   DialogueRunner* r = runner();
   if (!r) return;
   StoryVariables& variables = r->variables();
+  if (!variables.is_true(object_story::SECRET_ROOM_OPEN)) return;
   if (!variables.is_true(object_story::SECRET_ROOM_WINDOW_INTERACTED)) return;
   if (variables.is_true(object_story::HAS_HAMMER)) return;
-  if (object_story::day(variables) >= LAST_DAY_EXCLUSIVE) return;
   variables.write(object_story::HAS_HAMMER, Value(true));
   if (AudioStreamPlayer* sound = pickup_sound()) sound->play();
   if (Sprite2D* h = hammer()) h->hide();

@@ -1,8 +1,9 @@
 #pragma once
 // ToolBox (script tool_box): the tool box with the hammer on top. A click is an ordinary object's
 // click (its timeline plays, so the box must have one to be clicked at all); then the player
-// takes the hammer if they have seen the odd middle window from the street, do not carry it yet
-// and it is before day six: ZADRoute.PlayerBehaviors.has_hammer is set, PickupHammerSound plays
+// takes the hammer if the story has opened the way to the secret room
+// (ZADRoute.SceneState.secret_room_open), they have seen the odd middle window from the street
+// and do not carry it yet: ZADRoute.PlayerBehaviors.has_hammer is set, PickupHammerSound plays
 // and the Hammer sprite goes. Once taken the hammer stays gone, on every later visit too.
 // Lives with its room.
 
@@ -21,8 +22,6 @@ public:
 
   static constexpr const char* HAMMER = "Hammer";
   static constexpr const char* PICKUP_HAMMER_SOUND = "PickupHammerSound";
-  // The hammer can be taken on the days before this one.
-  static constexpr int LAST_DAY_EXCLUSIVE = 6;
 
   void _ready() override;
 

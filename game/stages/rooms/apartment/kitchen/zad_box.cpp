@@ -63,21 +63,33 @@ void ZadBox::_interact() {
   const StoryVariables& variables = r->variables();
   if (object_story::day(variables) == 1) {
     if (object_story::is_night(variables)) return;
-    r->timeline_ended.connect(this, [this] { choose_image(); }, ConnectFlags::Once);
+    r->timeline_ended.connect(this, [this] { duck_out(); }, ConnectFlags::Once);
     r->start(names::ZAD_BOX);
   } else {
     r->start(names::ZAD_BOX_EMPTY);
   }
 }
 
+Task ZadBox::duck_out() {
+  DialogueRunner* r = runner();
+  if (!r || !r->variables().is_true(object_story::KITCHEN_DAY1_ZAD_BOX_OPENED)) {
+    choose_image();
+    co_return;
+  }
+  show(Image::WithZad);
+  co_await seconds(DUCK_SECONDS);
+  choose_image();
+}
+
 void ZadBox::choose_image() {
   DialogueRunner* r = runner();
   const bool day_one = r && object_story::day(r->variables()) == 1;
-  if (!day_one) {
-    _image = Image::Empty;
-  } else {
-    _image = r->variables().is_true(object_story::KITCHEN_DAY1_ZAD_BOX_OPENED) ? Image::WithZad : Image::Closed;
-  }
+  const bool closed = day_one && !r->variables().is_true(object_story::KITCHEN_DAY1_ZAD_BOX_OPENED);
+  show(closed ? Image::Closed : Image::Empty);
+}
+
+void ZadBox::show(Image image) {
+  _image = image;
   Sprite2D* s = sprite();
   if (!s) return;
   const std::shared_ptr<Texture>& texture =

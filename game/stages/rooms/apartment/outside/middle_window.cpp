@@ -42,6 +42,11 @@ AudioStreamPlayer* MiddleWindow::sound() const {
   return get_node_as<AudioStreamPlayer>(SOUND);
 }
 
+bool MiddleWindow::_has_available_action() {
+  DialogueRunner* r = runner();
+  return !_already_interacted && r && r->variables().is_true(object_story::SECRET_ROOM_OPEN);
+}
+
 void MiddleWindow::_interact() {
   if (_already_interacted) return;
   _already_interacted = true;

@@ -5,6 +5,8 @@
 // goes to analytics and ZADRoute.PlayerBehaviors.secret_room_window_interacted is set; 2 s later
 // the view returns (priority 0), 2 s after that the default camera's transition is reset. After
 // that click the window is done for this visit (the flag is not saved; the story variable is).
+// Before the story sets ZADRoute.SceneState.secret_room_open the window is only part of the
+// facade: no outline, no click.
 //
 // Owns its flag and the sequence (which stops when the window leaves the tree); the camera and the
 // sound player are nodes of the room scene. Lives with the outside scene.
@@ -45,7 +47,8 @@ class MiddleWindow : public Registered<MiddleWindow, InteractableArea2D> {
 
  protected:
   void _interact() override;
-  bool _has_available_action() override { return !_already_interacted; }
+  // Only once the story has opened the way to the secret room, and once a visit.
+  bool _has_available_action() override;
 
  private:
   Task look_at_window();

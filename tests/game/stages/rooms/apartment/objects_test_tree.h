@@ -21,6 +21,7 @@ protected:
       "relationship": 0, "zad_choices_counter": 0,
       "PlayerBehaviors": {"has_hammer": false, "secret_room_window_interacted": false, "secret_room_discovered": false},
       "SceneState": {"close_up_sink_mirror": false, "bedroom_window_open": false, "office_wall_broken": false,
+                     "secret_room_open": false,
                      "night6_no_zad_in_rooms": false, "kitchen_day1_zad_box_opened": false},
       "TimelineConditions": {"night6_mirror": false, "night6_tool_box": false, "first": false}
     }

@@ -111,7 +111,7 @@ TEST_F(DoorTest, DoorsWorkAtNightAndWhileDefaultInteractionsAreBlocked) {
   DoorArea2D* d = door();
   hover(DOOR);
   EXPECT_TRUE(d->can_interact());
-  EXPECT_EQ(outline_of(d), 3.0);
+  EXPECT_EQ(outline_of(d), InteractableArea2D::DEFAULT_OUTLINE_THICKNESS);
   click(DOOR);
   EXPECT_EQ(rooms, (Lines{KITCHEN}));
 }
@@ -121,7 +121,8 @@ TEST_F(DoorTest, ADoorWithoutSoundStillChangesTheRoomAndOneLeadingNowhereIsUnusa
   hover(DOOR);
   log.clear();
   click(DOOR);
-  EXPECT_TRUE(log.contains("Playing sound: null"));
+  // Nothing is played, not even a "null".
+  EXPECT_FALSE(log.contains("Playing sound"));
   EXPECT_EQ(rooms, (Lines{KITCHEN}));
   EXPECT_FALSE(sounds().player()->is_playing());
 

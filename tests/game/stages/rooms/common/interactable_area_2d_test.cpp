@@ -126,7 +126,7 @@ TEST_F(InteractableAreaTest, AvailabilityNeedsVisibilityInTheTreeNoTimelineAndAn
 
     EXPECT_EQ(area->available(), c.available);
     EXPECT_EQ(area->can_interact(), c.available);
-    EXPECT_EQ(outline_of(area), c.available ? 3.0 : 0.0);
+    EXPECT_EQ(outline_of(area), c.available ? InteractableArea2D::DEFAULT_OUTLINE_THICKNESS : 0.0);
     click(CENTRE);
     EXPECT_EQ(area->interactions, c.available ? 1 : 0);
 
@@ -187,7 +187,7 @@ TEST_F(InteractableAreaTest, AClickStartingATimelineLeavesTheOverlappedAreaUnava
 TEST_F(InteractableAreaTest, TheOutlineComesBackWhenTheTimelineEndsWithoutPointerMotion) {
   ProbeArea* area = probe();
   hover(CENTRE);
-  ASSERT_EQ(outline_of(area), 3.0);
+  ASSERT_EQ(outline_of(area), InteractableArea2D::DEFAULT_OUTLINE_THICKNESS);
   runner->start("story_talks");
   frames(1);
   EXPECT_FALSE(area->can_interact());
@@ -199,7 +199,7 @@ TEST_F(InteractableAreaTest, TheOutlineComesBackWhenTheTimelineEndsWithoutPointe
   runner->end_timeline(true);
   frames(1);
   EXPECT_TRUE(area->can_interact());
-  EXPECT_EQ(outline_of(area), 3.0);
+  EXPECT_EQ(outline_of(area), InteractableArea2D::DEFAULT_OUTLINE_THICKNESS);
 }
 
 TEST_F(InteractableAreaTest, ASubclassRefreshesWhenItsActionChanges) {
@@ -230,7 +230,7 @@ TEST_F(InteractableAreaTest, HidingWhileHoveredClearsTheStateAndShowingRetestsTh
   parent->show();  // the pointer has not moved: hovered again at once
   EXPECT_TRUE(area->is_hovering());
   EXPECT_TRUE(area->can_interact());
-  EXPECT_EQ(outline_of(area), 3.0);
+  EXPECT_EQ(outline_of(area), InteractableArea2D::DEFAULT_OUTLINE_THICKNESS);
 }
 
 TEST_F(InteractableAreaTest, ThePointQueryFindsEightAreasAtMostOnLayersOneTo31) {

@@ -64,7 +64,7 @@ TEST_F(InteractableObjectTest, TheNextTimelineFollowsNightTheBlockAndTheConditio
     const bool usable = std::string(c.starts) != "";
     EXPECT_EQ(area->get_next_timeline_name(), c.starts);
     EXPECT_EQ(area->can_interact(), usable);
-    EXPECT_EQ(outline_of(area), usable ? 3.0 : 0.0);
+    EXPECT_EQ(outline_of(area), usable ? InteractableArea2D::DEFAULT_OUTLINE_THICKNESS : 0.0);
     log.clear();
     click(CENTRE);
     EXPECT_EQ(current_timeline(), usable ? std::string(c.starts) : "none");

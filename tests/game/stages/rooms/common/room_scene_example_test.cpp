@@ -83,7 +83,7 @@ TEST_F(RoomSceneExampleTest, TheDocumentedRoomLoadsWithItsSettingsAndTakesClicks
 
   // The tool box lights up and starts its timeline.
   hover({1405, 947});
-  EXPECT_EQ(outline_of(tool_box), 3.0);
+  EXPECT_EQ(outline_of(tool_box), InteractableArea2D::DEFAULT_OUTLINE_THICKNESS);
   click({1405, 947});
   EXPECT_EQ(current_timeline(), "zad_hallway_tool_box");
   EXPECT_TRUE(log.contains("Clicked on interactable object: tool_box"));

@@ -96,7 +96,7 @@ TEST_F(BedroomWindowTest, TheStoryOpensAndClosesTheWindowAndItStartsAsTheVariabl
 
   // An ordinary object's click; the frame is outlined, the glass (a grandchild) is not.
   hover(WINDOW_CENTRE);
-  EXPECT_EQ(outline_of(window, "Frame"), 3.0);
+  EXPECT_EQ(outline_of(window, "Frame"), InteractableArea2D::DEFAULT_OUTLINE_THICKNESS);
   EXPECT_EQ(outline_of(window, "Frame/Glass"), -1.0);
   click(WINDOW_CENTRE);
   EXPECT_EQ(current_timeline(), "zad_bedroom_window");

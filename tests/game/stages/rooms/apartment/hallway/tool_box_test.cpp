@@ -13,6 +13,7 @@ using hallway::ToolBox;
 constexpr Vector2 AT{1405, 947};
 constexpr const char* HAS_HAMMER = "ZADRoute.PlayerBehaviors.has_hammer";
 constexpr const char* LOOKED = "ZADRoute.PlayerBehaviors.secret_room_window_interacted";
+constexpr const char* OPEN = "ZADRoute.SceneState.secret_room_open";
 
 class ToolBoxTest : public testing::ObjectsTestTree {
 protected:
@@ -34,23 +35,25 @@ protected:
   }
 };
 
-TEST_F(ToolBoxTest, TheHammerIsTakenOnlyAfterTheMiddleWindowBeforeDaySixAndOnlyOnce) {
+TEST_F(ToolBoxTest, TheHammerIsTakenOnlyWhileTheStoryOpensTheSecretRoomAfterTheMiddleWindowAndOnlyOnce) {
   struct Case {
     const char* what;
-    bool looked, carrying;
+    bool open, looked, carrying;
     int day;
     bool taken;
   };
+  // The day number alone decides nothing: the story's flag does.
   const Case cases[] = {
-      {"day five after the window", true, false, 5, true},
-      {"day one after the window", true, false, 1, true},
-      {"before the window", false, false, 5, false},
-      {"day six", true, false, 6, false},
-      {"day seven", true, false, 7, false},
+      {"opened, after the window", true, true, false, 5, true},
+      {"opened on another day, after the window", true, true, false, 7, true},
+      {"opened, before the window", true, false, false, 5, false},
+      {"not opened, after the window", false, true, false, 5, false},
+      {"not opened on day two, after the window", false, true, false, 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     runner->variables().reset();
+    set_variable(OPEN, Value(c.open));
     set_variable(LOOKED, Value(c.looked));
     set_variable(HAS_HAMMER, Value(c.carrying));
     set_variable("ZADRoute.day", Value(c.day));

@@ -36,7 +36,8 @@ TEST_F(ZadBoxTest, TheImageFollowsTheDayAndWhetherTheBoxWasOpened) {
     bool opened;
     const char* image;
   };
-  const Case cases[] = {{1, false, ZadBox::CLOSED_IMAGE}, {1, true, ZadBox::WITH_ZAD_IMAGE},
+  // Once opened the box is empty, as the text says: its tenant has ducked out.
+  const Case cases[] = {{1, false, ZadBox::CLOSED_IMAGE}, {1, true, ZadBox::EMPTY_IMAGE},
                         {2, false, ZadBox::EMPTY_IMAGE}, {6, true, ZadBox::EMPTY_IMAGE}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
@@ -50,15 +51,19 @@ TEST_F(ZadBoxTest, TheImageFollowsTheDayAndWhetherTheBoxWasOpened) {
   }
 }
 
-TEST_F(ZadBoxTest, DayOnePlaysTheBoxAndShowsTheCreatureWhenItEndsOtherDaysTheEmptyBoxNeverAtNight) {
+TEST_F(ZadBoxTest, DayOnePlaysTheBoxAndTheCreatureDucksOutAfterItOtherDaysTheEmptyBoxNeverAtNight) {
   ZadBox* box = make_box();
   frames(1);
   click_at(AT);
   EXPECT_EQ(current_timeline(), "zad_box");
   // The image is chosen again only once the timeline has ended.
   EXPECT_EQ(texture_of(box), ZadBox::CLOSED_IMAGE);
+  set_variable(OPENED, Value(true));  // the timeline's first choice
   end_timeline();
+  // The creature peers over the rim for a beat, then ducks out of sight for good.
   EXPECT_EQ(texture_of(box), ZadBox::WITH_ZAD_IMAGE);
+  seconds(ZadBox::DUCK_SECONDS + 0.1);
+  EXPECT_EQ(texture_of(box), ZadBox::EMPTY_IMAGE);
 
   // Night: no outline, no click (day one or not).
   for (int day : {1, 3}) {

@@ -31,6 +31,17 @@ TEST_F(LivingRoomPropsTest, TheLampLightIsDarkUntilItsSignal) {
   EXPECT_FALSE(lamp->is_visible());
 }
 
+TEST_F(LivingRoomPropsTest, TheLampStaysAsTheStorySwitchedItOnTheNextVisit) {
+  runner->variables().set_default_tree(*Value::parse(R"({"ZADRoute": {"SceneState": {"living_room_lamp_on": false}}})"));
+  auto* lamp = add<LampLight>("LampLight");
+  runner->text_signal.emit(Value("activate_living_room_lamp"));
+  EXPECT_EQ(runner->get_variable(LampLight::LAMP_ON), Value(true));
+  lamp->queue_free();
+  frames(1);
+  // The room is built again: the lamp is still on.
+  EXPECT_TRUE(add<LampLight>("LampLight")->is_visible());
+}
+
 TEST_F(LivingRoomPropsTest, TheClockTicksOnNightSixUnlessThePlayerWasFondOfIt) {
   const struct {
     int day;

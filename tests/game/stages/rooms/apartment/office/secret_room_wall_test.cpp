@@ -72,7 +72,7 @@ TEST_F(SecretRoomWallTest, NothingHappensBeforeTheMiddleWindowOrOnceTheRoomIsFou
   set_time(3, true);
   hover({0, 0});
   hover(AT);
-  EXPECT_EQ(outline_of(wall), 3.0);
+  EXPECT_EQ(outline_of(wall), InteractableArea2D::DEFAULT_OUTLINE_THICKNESS);
 }
 
 TEST_F(SecretRoomWallTest, TheHammerBreaksItWithTheSoundAndTheNextClickPlaysTheSecretRoom) {

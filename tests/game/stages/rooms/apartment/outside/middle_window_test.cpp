@@ -21,6 +21,7 @@ using outside::MiddleWindow;
 constexpr Vector2 MIDDLE{960, 410};
 constexpr Vector2 BEDROOM_WINDOW{560, 420};
 constexpr const char* LOOKED = "ZADRoute.PlayerBehaviors.secret_room_window_interacted";
+constexpr const char* OPEN = "ZADRoute.SceneState.secret_room_open";
 
 // The street as its room scene builds it: the room's camera, the two windows, the info box.
 constexpr const char* SCENE = R"({
@@ -47,6 +48,7 @@ protected:
   OutsideWindowsTest() {
     write_sound("sounds/sting.wav", 3.0);
     write_content("outside.json", SCENE);
+    set_variable(OPEN, Value(true));
     default_camera = add<DefaultCamera2D>("DefaultCamera2D");
     events().game.default_camera_fast.connect([this] {
       default_camera->set_transition_duration(0.5);
@@ -114,6 +116,17 @@ TEST_F(OutsideWindowsTest, TheViewGoesToTheWindowForTwoSecondsAndTheCameraResets
   enter();
   click_at(MIDDLE);
   EXPECT_EQ(camera_calls.size(), 3u);
+}
+
+TEST_F(OutsideWindowsTest, UntilTheStoryOpensTheSecretRoomTheMiddleWindowIsOnlyFacade) {
+  set_variable(OPEN, Value(false));
+  hover(MIDDLE);
+  frames(1);
+  EXPECT_EQ(outline_of(window), 0.0);
+  click_at(MIDDLE);
+  EXPECT_FALSE(flag(LOOKED));
+  EXPECT_TRUE(camera_calls.empty());
+  EXPECT_NE(window_camera()->get_priority(), MiddleWindow::WINDOW_PRIORITY);
 }
 
 TEST_F(OutsideWindowsTest, LeavingWhileTheViewIsAwayLeavesTheNextRoomUnzoomed) {
