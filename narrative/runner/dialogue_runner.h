@@ -10,7 +10,7 @@
 // tree or the runner's own paused flag freezes all of that.
 //
 // A run is a chain of events executed synchronously until one waits (a text, a choice list, a
-// wait). Listeners may start, end or load from inside any notification: a generation counter
+// wait). Listeners may start, end or load from inside any notification: a NewestRequest ticket
 // tells the event that was interrupted to stop, so the newest request always wins and nothing
 // recurses. Starting a timeline over a running one replaces it without a timeline-ended
 // notification; get_full_state() before and load_full_state() after an interruption resumes the
@@ -33,6 +33,9 @@
 #include "engine/core/task.h"
 #include "narrative/characters/character_roster.h"
 #include "narrative/files/story_files.h"
+#include "narrative/runner/history_entry.h"
+#include "narrative/runner/newest_request.h"
+#include "narrative/runner/runner_settings.h"
 #include "narrative/timeline/timeline.h"
 #include "narrative/timeline/timeline_library.h"
 #include "narrative/variables/story_variables.h"
@@ -154,22 +157,20 @@ public:
   void set_paused(bool paused) { _paused = paused; }
 
   // --- configured settings ---
-  // Defaults that reset_runtime_settings() applies: "text_speed", "autoadvance_enabled",
-  // "autoskip_enabled", "autoskip_only_visited", "manual_advance_enabled"; timing:
-  // "text_letter_delay", "autoadvance_delay", "autoadvance_per_letter", "autoskip_delay".
+  // Settings by name, as a project configures them; the runner's own ones (RunnerSettings) are
+  // read into settings() once, others (a game's) are kept for whoever asks by name.
   void configure(const ValueDict& settings);
   void set_setting(const std::string& name, const Value& value);
   bool has_setting(std::string_view name) const { return _settings.has(name); }
   Value setting(std::string_view name, const Value& fallback) const { return _settings.get(name, fallback); }
+  const RunnerSettings& settings() const { return _config; }
   void reset_runtime_settings();
 
   // --- history ---
-  // One dictionary per entry, oldest first: {"event_type": "Text", "text", "character",
-  // "character_color"}, {"event_type": "Character", "text"}, {"event_type": "Choice", "text",
-  // "all_choices"} (a disabled choice's text ends with "#disabled").
+  // What has been said and chosen, oldest first (see HistoryEntry).
   bool simple_history_enabled() const { return _history_enabled; }
   void set_simple_history_enabled(bool enabled) { _history_enabled = enabled; }
-  const ValueList& simple_history() const { return _history; }
+  const std::vector<HistoryEntry>& simple_history() const { return _history; }
   void clear_simple_history() { _history.clear(); }
   bool save_history_in_state() const { return _save_history_in_state; }
   void set_save_history_in_state(bool save) { _save_history_in_state = save; }
@@ -246,7 +247,7 @@ private:
   void show_text(TimelineEvent& e);
   void offer_choices(TimelineEvent& first);
   void start_wait(TimelineEvent& e);
-  Task wait_then_continue(uint64_t generation, double seconds, int next);
+  Task wait_then_continue(NewestRequest::Ticket request, double seconds, int next);
   void jump(TimelineEvent& e);
   void finish(bool notify);
   bool continue_at(int index);  // leaves a waiting state for `index`
@@ -254,7 +255,7 @@ private:
   bool evaluate_condition(const TimelineEvent& e);
   bool is_skipping() const;
   int resume_index() const;
-  void add_history(Value entry);
+  void add_history(HistoryEntry entry);
   void hide_textbox();
   std::string display_name(const std::string& character);
 
@@ -267,7 +268,7 @@ private:
   std::shared_ptr<Timeline> _timeline;
   int _index = -1;
   RunnerState _state = RunnerState::Idle;
-  uint64_t _generation = 0;
+  NewestRequest _requests;  // the newest request wins (see newest_request.h)
   bool _in_loop = false;
   bool _executing = false;  // an instant event is being handled: a saved state resumes after it
   int _resume_next = -1;
@@ -281,6 +282,7 @@ private:
   std::vector<OfferedChoice> _offered;
 
   ValueDict _settings;
+  RunnerSettings _config;
   double _text_speed = 1.0;
   bool _manual_advance = true;
   bool _manual_advance_temp_disabled = false;
@@ -292,7 +294,7 @@ private:
 
   bool _history_enabled = true;
   bool _save_history_in_state = false;
-  ValueList _history;
+  std::vector<HistoryEntry> _history;
 
   std::string _background;
   ValueDict _joined;

@@ -18,6 +18,7 @@ class Button;
 class PanelContainer;
 class ScrollContainer;
 class VBoxContainer;
+struct HistoryEntry;
 
 class HistoryLayer : public Registered<HistoryLayer, LayoutLayer> {
 public:
@@ -41,7 +42,7 @@ public:
   bool is_open() const;
 
   // The markup of one entry of the runner's simple history ("" drops it).
-  std::string entry_text(const Value& entry) const;
+  std::string entry_text(const HistoryEntry& entry) const;
 
   Button* open_button() const { return _open; }
   Button* close_button() const { return _close; }
