@@ -665,13 +665,9 @@ std::string DialogueRunner::display_name(const std::string& character) {
 void DialogueRunner::register_service(const std::string& name, Object* service) {
   if (service) {
     _services[name] = Weak<Object>(service);
-  } else {
-    unregister_service(name);
+  } else if (auto it = _services.find(name); it != _services.end()) {
+    _services.erase(it);
   }
-}
-
-void DialogueRunner::unregister_service(std::string_view name) {
-  if (auto it = _services.find(name); it != _services.end()) _services.erase(it);
 }
 
 Object* DialogueRunner::find_service(std::string_view name) const {

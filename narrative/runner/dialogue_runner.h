@@ -90,7 +90,6 @@ public:
   // for an unknown timeline or label, or one with parse errors.
   bool start(std::string_view name, std::string_view label = "");
   bool start(const std::shared_ptr<Timeline>& timeline, std::string_view label = "");
-  bool start_at(const std::shared_ptr<Timeline>& timeline, int event_index);
   // Ends the running timeline; with the end animation it first raises ending_started and waits a
   // frame and for every animation a layout reported (animation_started). Awaitable; raises
   // timeline_ended unless something else started meanwhile.
@@ -180,10 +179,9 @@ public:
   const ValueDict& joined_characters() const { return _joined; }
 
   // --- calls into the game ---
-  // Timelines' `call Service.method(...)` reaches these objects. The service must outlive its
-  // registration or be unregistered; a freed one counts as unknown.
+  // Timelines' `call Service.method(...)` reaches these objects, kept weakly: a freed one counts
+  // as unknown. A null service removes the name.
   void register_service(const std::string& name, Object* service);
-  void unregister_service(std::string_view name);
   Object* find_service(std::string_view name) const;
   // Replaces how calls are carried out (the terminal player prints them instead).
   using CallDispatcher =
@@ -240,6 +238,7 @@ public:
   void _unhandled_input(InputEvent& event) override;
 
 private:
+  bool start_at(const std::shared_ptr<Timeline>& timeline, int event_index);
   bool begin(const std::shared_ptr<Timeline>& timeline, int index);
   void run();
   void execute();

@@ -5,6 +5,7 @@
 #include "engine/files/content_fs.h"
 #include "engine/files/image_io.h"
 #include "engine/input/input_event.h"
+#include "engine/input/key_names.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/ui/box_container.h"
@@ -60,7 +61,8 @@ protected:
     fs.mount(content.str());
     loader.make_current();
     tree.input_map().load_json(
-        R"({"actions": {"narrative_default_action": {"events": [{"mouse": "left"}, {"key": "Space"}]}}})", "test");
+        R"({"actions": {"narrative_default_action": {"events": [{"mouse": "left"}, {"key": "Space"}, {"key": "Return"}]}}})",
+        "test");
     runner = add<DialogueRunner>("DialogueRunner");
     runner->variables().set_default_tree(*Value::parse(R"({"ZADRoute": {"day": 4}})"));
     runner->characters().load_json(R"({"zad": {"display_name": "ZAD", "color": "#b48cff",
@@ -252,6 +254,54 @@ TEST_F(DialogueLayoutTest, ChoicesAreButtonsAndADisabledOneCannotBeTaken) {
   // The press went to the button: it did not also advance past the new line.
   frames(2);
   EXPECT_EQ(runner->shown_text().text, "a smile.");
+}
+
+// The key that finished the line, pressed again at once (or held), must not pick a choice: the
+// first choice gets the focus only once the player moves it or after the guard.
+TEST_F(DialogueLayoutTest, AnAdvanceKeyRightAfterTheChoicesAppearPicksNone) {
+  timeline("ask", "zad: well?\n- Stay\n    stayed\n- Go\n    gone\n");
+  auto press = [this](const char* name) {
+    key(key_from_name(name), true);
+    frames(1);
+    key(key_from_name(name), false);
+    frames(1);
+  };
+  struct Case {
+    const char* how;
+    std::vector<const char*> keys;  // after the line; "" waits out the guard
+    const char* picked;             // nullptr: still choosing
+  };
+  const std::vector<Case> cases = {
+      {"Space again", {"Space"}, nullptr},
+      {"Return again", {"Return"}, nullptr},
+      {"Space twice", {"Space", "Space"}, nullptr},
+      {"Down then Space", {"Down", "Space"}, "stayed"},
+      {"Tab then Return", {"Tab", "Return"}, "stayed"},
+      {"Down twice then Space", {"Down", "Down", "Space"}, "gone"},
+      {"the guard then Space", {"", "Space"}, "stayed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    runner->start("ask");
+    seconds(0.5);
+    press("Space");  // finishes the line: the choices appear
+    ASSERT_TRUE(runner->is_awaiting_choice());
+    for (const char* k : c.keys) {
+      if (*k) {
+        press(k);
+      } else {
+        seconds(choices()->focus_guard_seconds + 0.1);
+      }
+    }
+    if (c.picked) {
+      EXPECT_EQ(runner->shown_text().text, c.picked);
+    } else {
+      EXPECT_TRUE(runner->is_awaiting_choice());
+      EXPECT_TRUE(choices()->is_focus_pending());
+    }
+    runner->end_timeline(true);
+    frames(1);
+  }
 }
 
 TEST_F(DialogueLayoutTest, TheHistoryListsWhatWasSaidJoinedAndChosen) {
