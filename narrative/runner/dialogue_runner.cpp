@@ -158,6 +158,7 @@ bool DialogueRunner::start_at(const std::shared_ptr<Timeline>& timeline, int eve
     }
     return false;
   }
+  change_style(DEFAULT_STYLE);
   return begin(timeline, std::max(0, event_index));
 }
 
@@ -200,6 +201,13 @@ void DialogueRunner::finish(bool notify) {
   const auto request = _requests.renew();
   hide_textbox();
   if (notify && request.is_current()) timeline_ended.emit();
+}
+
+void DialogueRunner::change_style(const std::string& name) {
+  const std::string next = name.empty() ? std::string(DEFAULT_STYLE) : name;
+  if (next == _style) return;
+  _style = next;
+  style_changed.emit(_style);
 }
 
 void DialogueRunner::hide_textbox() {
@@ -305,6 +313,9 @@ void DialogueRunner::execute_instant(TimelineEvent& e) {
     case EventKind::Background:
       _background = e.scene;
       background_changed.emit(e.scene, e.seconds);
+      break;
+    case EventKind::Style:
+      change_style(e.style);
       break;
     case EventKind::Join: {
       _joined.set(e.character, Value(e.position));
@@ -553,6 +564,7 @@ Value DialogueRunner::get_full_state() const {
   state.set("manual_advance",
             Value::dict({{"enabled", _manual_advance}, {"temp_disabled", _manual_advance_temp_disabled}}));
   state.set("background", _background);
+  state.set("style", _style);
   state.set("characters", Value(_joined).deep_copy());
   if (_save_history_in_state) {
     ValueList history;
@@ -589,6 +601,7 @@ bool DialogueRunner::load_full_state(const Value& state) {
     _background = background;
     background_changed.emit(_background, 0.0);
   }
+  change_style(s.get("style", Value(DEFAULT_STYLE)).as_text());
   const ValueDict cast = s.get("characters").as_dict();
   for (const std::string& name : _joined.keys()) {
     if (!cast.has(name)) {

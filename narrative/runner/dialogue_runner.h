@@ -66,6 +66,7 @@ class DialogueRunner : public Registered<DialogueRunner, Node> {
 public:
   static constexpr const char* TYPE_NAME = "DialogueRunner";
   static constexpr const char* DEFAULT_ACTION = "narrative_default_action";
+  static constexpr const char* DEFAULT_STYLE = "default";
   static void bind(ClassBuilder<DialogueRunner>& b);
 
   DialogueRunner();
@@ -119,8 +120,8 @@ public:
 
   // --- state ---
   // Deep copy: "timeline" (name or null), "event_index" (where it resumes), "variables",
-  // "manual_advance" {"enabled", "temp_disabled"}, "background", "characters", and "history"
-  // when save_history_in_state is on.
+  // "manual_advance" {"enabled", "temp_disabled"}, "background", "style", "characters", and
+  // "history" when save_history_in_state is on.
   Value get_full_state() const;
   // Restores a state from get_full_state(); a saved timeline starts again at its event (raising
   // timeline_started), one running now is replaced. False for a state that is not a dictionary
@@ -174,8 +175,11 @@ public:
   bool save_history_in_state() const { return _save_history_in_state; }
   void set_save_history_in_state(bool save) { _save_history_in_state = save; }
 
-  // --- the cast and the background (kept in the state for the layout) ---
+  // --- the cast, the background and the dialogue style (kept in the state for the layout) ---
   const std::string& background() const { return _background; }
+  // The style named by the running timeline's last `style` line; "default" until one runs (a
+  // start goes back to it, a jump keeps it).
+  const std::string& style_name() const { return _style; }
   const ValueDict& joined_characters() const { return _joined; }
 
   // --- calls into the game ---
@@ -220,6 +224,7 @@ public:
   Signal<ShownText> text_shown;
   Signal<std::vector<OfferedChoice>> choices_offered;
   Signal<std::string, double> background_changed;     // scene ("" cleared), fade seconds
+  Signal<std::string> style_changed;                  // the style name
   Signal<std::string, std::string> character_joined;  // name, position
   Signal<std::string> character_left;
   Signal<> ending_started;
@@ -256,6 +261,7 @@ private:
   int resume_index() const;
   void add_history(HistoryEntry entry);
   void hide_textbox();
+  void change_style(const std::string& name);
   std::string display_name(const std::string& character);
 
   TimelineLibrary _timelines;
@@ -296,6 +302,7 @@ private:
   std::vector<HistoryEntry> _history;
 
   std::string _background;
+  std::string _style = DEFAULT_STYLE;
   ValueDict _joined;
 
   std::map<std::string, Weak<Object>, std::less<>> _services;

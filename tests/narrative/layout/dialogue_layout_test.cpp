@@ -472,6 +472,54 @@ neighbour: bye.
   EXPECT_EQ(PortraitLayer::position_x("somewhere"), 0.5);
 }
 
+// A timeline's `style` line swaps the style shown; a start goes back to the default one, a saved
+// state brings its style back, and an unknown name shows the default style with one error.
+TEST_F(DialogueLayoutTest, ATimelineShowsInTheStyleItNames) {
+  layout->set_named_style_maker("night", [] {
+    auto style = std::make_unique<LayoutStyle>();
+    style->make_child<TextBoxLayer>("NightBox")->box_animation_in = TextBoxLayer::AnimationIn::None;
+    return style;
+  });
+  timeline("styled", "style night\nzad: hello\nstyle default\nplain again\n");
+  timeline("plain", "just text\n");
+  timeline("typo", "style nigth\nhm\n");
+  runner->start("styled");
+  frames(1);
+  LayoutStyle* night = layout->made_style("night");
+  ASSERT_NE(night, nullptr);
+  EXPECT_EQ(layout->style(), night);
+  EXPECT_EQ(runner->active_layout_node(), night);
+  EXPECT_TRUE(night->is_visible());
+  auto* night_box = dynamic_cast<TextBoxLayer*>(night->get_node("NightBox"));
+  ASSERT_NE(night_box, nullptr);
+  frames(2);
+  EXPECT_EQ(night_box->dialog_text()->get_text(), "hello");
+  const Value saved = runner->get_full_state();
+  EXPECT_EQ(saved.as_dict().get("style"), Value("night"));
+
+  runner->advance();
+  frames(1);
+  LayoutStyle* plain = layout->made_style("default");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(layout->style(), plain);
+  EXPECT_FALSE(night->is_visible());
+  EXPECT_EQ(text_box()->dialog_text()->get_text(), "plain again");
+
+  runner->load_full_state(saved);
+  frames(1);
+  EXPECT_EQ(layout->style(), night);
+  runner->start("plain");
+  frames(1);
+  EXPECT_EQ(runner->style_name(), "default");
+  EXPECT_EQ(layout->style(), plain);
+  EXPECT_FALSE(night->is_visible());
+
+  runner->start("typo");
+  frames(1);
+  EXPECT_EQ(layout->style(), plain);
+  EXPECT_TRUE(logs.contains("ERROR: [Narrative] Unknown dialogue style 'nigth': the default style shows instead"));
+}
+
 TEST_F(DialogueLayoutTest, LayersReadTheStylesGlobalSettingsAndTheirOwnFolder) {
   timeline("s", "zad: x\n");
   layout->set_style_scene("ui/styles/tiny/style.json");
