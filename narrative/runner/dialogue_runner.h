@@ -149,6 +149,8 @@ public:
   double auto_advance_progress() const;
   bool auto_skip_enabled() const { return _auto_skip; }
   void set_auto_skip_enabled(bool enabled) { _auto_skip = enabled; }
+  // Whether the line on screen is being skipped now (auto-skip on, and for "only visited" a seen line).
+  bool is_skipping() const;
   bool auto_skip_only_visited() const { return _auto_skip_only_visited; }
   void set_auto_skip_only_visited(bool only) { _auto_skip_only_visited = only; }
   // Answers whether an event key was seen before; used by "skip only visited".
@@ -257,7 +259,6 @@ private:
   bool continue_at(int index);  // leaves a waiting state for `index`
   void report(const TimelineEvent& e, const std::string& message) const;
   bool evaluate_condition(const TimelineEvent& e);
-  bool is_skipping() const;
   int resume_index() const;
   void add_history(HistoryEntry entry);
   void hide_textbox();

@@ -93,7 +93,9 @@ void ChoiceLayer::_apply_layer_settings() {
   for (Button* b : _buttons) _box->remove_child(b);
   _buttons.clear();
   for (int i = 0; i < maximum_choices; ++i) {
-    auto* b = _box->make_child<Button>("Choice" + std::to_string(i + 1));
+    std::unique_ptr<Button> made = make_button();
+    made->set_name("Choice" + std::to_string(i + 1));
+    Button* b = _box->add_child(std::move(made));
     b->auto_translate = false;  // choice texts come translated from the story
     b->focus_mode = FocusMode::All;
     b->set_custom_minimum_size(boxes_min_size);
@@ -103,6 +105,10 @@ void ChoiceLayer::_apply_layer_settings() {
     _buttons.push_back(b);
   }
   if (DialogueRunner* r = runner(); r && r->is_awaiting_choice()) offer(r->offered_choices());
+}
+
+std::unique_ptr<Button> ChoiceLayer::make_button() {
+  return std::make_unique<Button>();
 }
 
 void ChoiceLayer::offer(const std::vector<OfferedChoice>& choices) {

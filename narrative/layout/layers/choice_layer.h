@@ -10,6 +10,7 @@
 //
 // Part of a LayoutStyle; the game derives its own.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
 
   // Whether the first choice still waits for the player's move or the guard to get the focus.
   bool is_focus_pending() const { return _focus_pending; }
+
+protected:
+  // The button of one choice; a game's layer may make its own (a custom button scene).
+  virtual std::unique_ptr<Button> make_button();
 
 private:
   void focus_first();

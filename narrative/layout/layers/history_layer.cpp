@@ -119,21 +119,23 @@ void HistoryLayer::open_history() {
   if (!r) return;
   r->set_paused(true);
   while (_entries->child_count() > 0) _entries->remove_child(_entries->child(_entries->child_count() - 1));
-  for (const HistoryEntry& entry : r->simple_history()) {
-    const std::string markup = entry_text(entry);
-    if (markup.empty()) continue;
-    auto* item = _entries->make_child<RichTextLabel>("Entry");
-    item->auto_translate = false;
-    item->mouse_filter = MouseFilter::Ignore;
-    item->set_fit_content(true);
-    for (const char* name : {"normal_font_size", "bold_font_size", "italics_font_size", "bold_italics_font_size"})
-      item->add_theme_font_size_override(name, _entry_size);
-    item->set_text(markup);
-  }
+  for (const HistoryEntry& entry : r->simple_history()) add_entry(entry);
   _scroll_pending = scroll_to_bottom && _entries->child_count() > 0;
   _open->hide();
   _close->set_visible(show_close_button);
   _box->show();
+}
+
+void HistoryLayer::add_entry(const HistoryEntry& entry) {
+  const std::string markup = entry_text(entry);
+  if (markup.empty()) return;
+  auto* item = _entries->make_child<RichTextLabel>("Entry");
+  item->auto_translate = false;
+  item->mouse_filter = MouseFilter::Ignore;
+  item->set_fit_content(true);
+  for (const char* name : {"normal_font_size", "bold_font_size", "italics_font_size", "bold_italics_font_size"})
+    item->add_theme_font_size_override(name, _entry_size);
+  item->set_text(markup);
 }
 
 void HistoryLayer::close_history() {

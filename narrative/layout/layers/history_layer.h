@@ -53,6 +53,12 @@ public:
   void _apply_layer_settings() override;
   void _process(double delta) override;
 
+protected:
+  // Adds the row of one entry to the list; the game's layer makes its own rows.
+  virtual void add_entry(const HistoryEntry& entry);
+  int entry_font_size() const { return _entry_size; }
+  PanelContainer* history_box() const { return _box; }
+
 private:
   void update_open_button();
 
