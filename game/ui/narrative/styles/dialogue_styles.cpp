@@ -93,7 +93,8 @@ std::unique_ptr<LayoutStyle> make_creature_style() {
   box->typing_sounds_every_nths_character = 2;
   box->typing_sounds_volume = -6.0;
   box->typing_sounds_volume_variance = 3.0;
-  add_choices(*style, "zad_choice");
+  // Low on the screen: the box hangs in the upper half over ZAD.
+  add_choices(*style, "zad_choice").boxes_offset = {0, 250};
   style->make_child<ZADHistoryLayer>("History");
   return style;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/task.h"
 #include "engine/render/material.h"
 #include "engine/scene2d/color_rect.h"
+#include "engine/scene2d/texture_rect.h"
 #include "game/stages/main_scene/apartment_filter.h"
 #include "narrative/runner/dialogue_runner.h"
 
@@ -44,21 +45,43 @@ Task OverlayFilter::refresh_next_frame() {
   refresh();
 }
 
-bool OverlayFilter::room_filter_on_screen() const {
+ApartmentFilter* OverlayFilter::room_filter() const {
   SceneTree* tree = get_tree();
-  if (!tree || !tree->root()) return false;
+  if (!tree || !tree->root()) return nullptr;
   for (ApartmentFilter* f : tree->root()->find_all_of_type<ApartmentFilter>()) {
-    if (!f->_is_dialog_filter && f->active) return true;
+    if (!f->_is_dialog_filter && f->active) return f;
   }
-  return false;
+  return nullptr;
+}
+
+void OverlayFilter::copy_look(const ApartmentFilter& room) {
+  // The room's scene sets the grade's colours; the same ones here, or every line would shift them.
+  _filter->_warm_color = room._warm_color;
+  _filter->_cold_color = room._cold_color;
+  _filter->_neutral_color = room._neutral_color;
+  _filter->_evening_color = room._evening_color;
+  _filter->_dull_weather_color = room._dull_weather_color;
+  _filter->_night_color = room._night_color;
+  auto* source = room.get_node_as<TextureRect>("NightStatic");
+  auto* copy = _filter->get_node_as<TextureRect>("NightStatic");
+  if (source && !copy) {
+    copy = _filter->make_child<TextureRect>("NightStatic");
+    copy->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
+    copy->mouse_filter = MouseFilter::Ignore;
+  }
+  if (source && copy) {
+    copy->set_texture(source->get_texture());
+    copy->stretch_mode = source->stretch_mode;
+  }
 }
 
 void OverlayFilter::refresh() {
   _blur->set_visible(blur_rgb_shift);
-  const bool grade = _temperature_overlay_active && room_filter_on_screen();
-  _filter->active = grade;
-  _filter->set_visible(grade);
-  if (grade) _filter->recolour_from_story();
+  ApartmentFilter* room = _temperature_overlay_active ? room_filter() : nullptr;
+  if (room) copy_look(*room);
+  _filter->active = room != nullptr;
+  _filter->set_visible(room != nullptr);
+  if (room) _filter->recolour_from_story();
 }
 
 }  // namespace zad::game

@@ -38,7 +38,9 @@ public:
 
 private:
   Task refresh_next_frame();
-  bool room_filter_on_screen() const;
+  // The game screen's own filter (null over other screens).
+  ApartmentFilter* room_filter() const;
+  void copy_look(const ApartmentFilter& room);
 
   ColorRect* _blur = nullptr;
   ApartmentFilter* _filter = nullptr;

@@ -1,9 +1,11 @@
 #include "game/ui/narrative/styles/zad_history_layer.h"
 
+#include "engine/resources/resource_loader.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/style_box.h"
+#include "engine/ui/theme.h"
 #include "game/ui/narrative/styles/history_item.h"
 #include "game/ui/narrative/styles/style_files.h"
 #include "narrative/runner/history_entry.h"
@@ -16,6 +18,7 @@ void ZADHistoryLayer::bind(ClassBuilder<ZADHistoryLayer>& b) {
   b.field("font_custom_bold", &ZADHistoryLayer::font_custom_bold);
   b.field("font_custom_italics", &ZADHistoryLayer::font_custom_italics);
   b.field("panel", &ZADHistoryLayer::panel);
+  b.field("theme_file", &ZADHistoryLayer::theme_file);
 }
 
 ZADHistoryLayer::ZADHistoryLayer() {
@@ -31,6 +34,10 @@ void ZADHistoryLayer::_apply_layer_settings() {
   _bold = content_exists(font_custom_bold) ? load_font(font_custom_bold) : nullptr;
   _italics = content_exists(font_custom_italics) ? load_font(font_custom_italics) : nullptr;
   if (auto style = load_panel(panel)) history_box()->add_theme_stylebox_override("panel", style);
+  // The buttons and the title as the menus draw them.
+  if (ResourceLoader* loader = ResourceLoader::current(); loader && content_exists(theme_file)) {
+    if (auto theme = loader->load_as<Theme>(theme_file)) set_theme(theme);
+  }
 }
 
 bool ZADHistoryLayer::row_for(const HistoryEntry& entry, Row& row) const {

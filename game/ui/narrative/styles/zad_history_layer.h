@@ -34,6 +34,7 @@ public:
   std::string font_custom_bold;
   std::string font_custom_italics;
   std::string panel = "ui/narrative/styles/history/history_panel.json";
+  std::string theme_file = "ui/overlay_menu/menu_theme.json";
 
   // The text and the name of the row an entry makes; false for an entry that makes none.
   struct Row {

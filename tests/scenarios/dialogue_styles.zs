@@ -1,0 +1,78 @@
+# The game's two dialogue styles in the running game. The narrator's box at the bottom with the
+# hallway's first choice; the room's colour grade the same with a line up and without one, warm
+# and cold; ZAD's box hanging over the bed at night with its choices; the history opened after a
+# few lines lists them, and closing it lets the story go on.
+skip-first-start
+expect-log ^Fading to Clear$ 5
+click-node NewGameButton
+expect-timeline title_new_game 2
+advance-all
+expect-log ^Fading to Clear$ 5
+expect-timeline zad_day1_hallway 1
+advance
+advance
+advance
+advance
+expect-visible Choice1
+expect-visible Choice2
+expect-hidden Choice3
+wait 1
+screenshot narrator_choice.png
+advance-all 1
+expect-timeline none 1
+expect ZADRoute.RoomDesign.temperature "warm"
+
+# Warm: the bedroom with its entry line up, then with no line.
+click-node door_bedroom
+expect-log ^Started loading room apartment/bedroom/bedroom$ 3
+expect-log ^Fading to Clear$ 3
+expect-timeline zad_day1_bedroom 1
+wait 2
+screenshot grade_warm_open.png
+advance-all
+expect-timeline none 1
+wait 1
+screenshot grade_warm_closed.png
+
+# Cold, the same way, with an object's line.
+set ZADRoute.RoomDesign.temperature "cold"
+frames 2
+click-node wardrobe
+expect-timeline zad_bedroom_wardrobe 1
+wait 2
+screenshot grade_cold_open.png
+advance-all
+expect-timeline none 1
+wait 1
+screenshot grade_cold_closed.png
+
+# Night one: ZAD's style, its box over the bed (the room's marker), then its choice.
+timeline zad_night1_bedroom
+expect-timeline zad_night1_bedroom 1
+expect-visible DialogueStyle_zad
+expect-hidden DialogueStyle
+wait 2
+advance
+wait 2
+advance
+wait 1
+advance
+wait 1
+expect-visible Choice1
+screenshot zad_choice.png
+choose 2
+wait 1
+
+# The history after those lines: ZAD's three lines and the choice are in it.
+click-node HistoryButton
+frames 3
+expect-visible HistoryBox
+expect-visible HistoryItem
+expect-property DialogueRunner paused true
+screenshot history_open.png
+click-node HistoryClose
+frames 2
+expect-hidden HistoryBox
+advance-all 1
+expect-timeline none 5
+expect-no-log ^ERROR: 0.1
