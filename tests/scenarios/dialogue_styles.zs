@@ -16,6 +16,13 @@ advance
 expect-visible Choice1
 expect-visible Choice2
 expect-hidden Choice3
+# Space again at once, as a player finishing lines would: it picks no choice.
+key Space
+frames 2
+key Return
+frames 2
+expect-visible Choice1
+expect ZADRoute.RoomDesign.temperature ""
 wait 1
 screenshot narrator_choice.png
 advance-all 1

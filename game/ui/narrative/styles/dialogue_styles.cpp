@@ -10,6 +10,7 @@
 #include "game/ui/narrative/styles/zad_history_layer.h"
 #include "game/ui/narrative/styles/zad_textbox_anchor.h"
 #include "narrative/layout/dialogue_layout.h"
+#include "narrative/layout/layers/next_indicator.h"
 #include "narrative/layout/layers/portrait_layer.h"
 #include "narrative/layout/layout_style.h"
 #include "narrative/runner/command_registry.h"
@@ -64,6 +65,7 @@ std::unique_ptr<LayoutStyle> make_narrator_style() {
   box->box_size = {1400, 230};
   box->box_margin_bottom = 40;
   box->name_label_box_offset = {28, -18};
+  box->next_indicator()->color = Color::from_html("#ffb85c");
   box->typing_sounds_sounds_folder = "sounds/voices/narrator";
   box->typing_sounds_every_nths_character = 3;
   box->typing_sounds_volume = -8.0;
@@ -89,6 +91,7 @@ std::unique_ptr<LayoutStyle> make_creature_style() {
   box->box_animation_out = TextBoxLayer::AnimationOut::PopOut;
   box->name_label_alignment = HorizontalAlignment::Center;
   box->name_label_box_offset = {0, -18};
+  box->next_indicator()->color = Color::from_html("#b48cff");
   box->typing_sounds_sounds_folder = "sounds/voices/zad";
   box->typing_sounds_every_nths_character = 2;
   box->typing_sounds_volume = -6.0;

@@ -42,7 +42,16 @@ void VNTextboxLayer::bind(ClassBuilder<VNTextboxLayer>& b) {
 }
 
 VNTextboxLayer::VNTextboxLayer() {
-  _autoadvance = box()->make_child<AutoadvanceIndicator>("AutoadvanceIndicator");
+  // A thin bar along the box's bottom edge, inside its rim.
+  _autoadvance = sizer()->make_child<AutoadvanceIndicator>("AutoadvanceIndicator");
+  _autoadvance->set_anchor(Side::Left, 0.0, true);
+  _autoadvance->set_anchor(Side::Right, 1.0, true);
+  _autoadvance->set_anchor(Side::Top, 1.0, true);
+  _autoadvance->set_anchor(Side::Bottom, 1.0, true);
+  _autoadvance->set_offset(Side::Left, 24);
+  _autoadvance->set_offset(Side::Right, -24);
+  _autoadvance->set_offset(Side::Top, -14);
+  _autoadvance->set_offset(Side::Bottom, -8);
 }
 
 void VNTextboxLayer::_runner_attached(DialogueRunner& runner) {
