@@ -13,7 +13,10 @@
 #include "engine/ui/theme.h"
 #include "game/entities/zad/zad_textbox_position_marker_2d.h"
 #include "game/stages/main_scene/apartment_filter.h"
+#include "game/services/events.h"
 #include "game/ui/narrative/styles/autoadvance_indicator.h"
+#include "game/ui/narrative/styles/full_background_layers.h"
+#include "narrative/backgrounds/background_holder.h"
 #include "game/ui/narrative/styles/history_item.h"
 #include "game/ui/narrative/styles/narrative_common.h"
 #include "game/ui/narrative/styles/overlay_filter.h"
@@ -370,6 +373,40 @@ TEST_F(DialogueStylesTest, TypingSoundsCountLettersAndKeepQuietWhileSkipping) {
   EXPECT_EQ(sounds->played_count(), 3);
   runner->set_auto_skip_enabled(false);
   runner->end_timeline(true);
+}
+
+// The narrator's backgrounds let clicks through from the first timeline end on (reset blocks
+// again); the creature's a second after it enters when interactive, and a background leaving it
+// tells the night modulation whether it is night.
+TEST_F(DialogueStylesTest, FullBackgroundLayersFollowTheirPointerRules) {
+  write_content("story/bg.json", R"({"uid": "uid://test_bg", "root": {"name": "Bg", "type": "NarrativeBackground"}})");
+  LayoutStyle* narrator = show(make_narrator_style());
+  auto* plain = in<NarratorFullBackgroundLayer>(narrator, "FullBackground");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(plain->holder()->lets_pointer_through());
+  add_timeline("t", "line\n");
+  runner->start("t");
+  runner->end_timeline(true);
+  EXPECT_TRUE(plain->holder()->lets_pointer_through());
+  plain->reset();
+  EXPECT_FALSE(plain->holder()->lets_pointer_through());
+
+  std::vector<bool> nights;
+  events().modulate.modulate_night.connect(root(), [&](bool night) { nights.push_back(night); });
+  auto style = make_creature_style();
+  auto* creature = dynamic_cast<CreatureFullBackgroundLayer*>(style->get_node("FullBackground"));
+  ASSERT_NE(creature, nullptr);
+  creature->_is_interactive = true;
+  show(std::move(style));
+  seconds(0.5);
+  EXPECT_FALSE(creature->holder()->lets_pointer_through());
+  seconds(0.6);
+  EXPECT_TRUE(creature->holder()->lets_pointer_through());
+  ASSERT_TRUE(creature->holder()->show_background("story/bg.json")) << (logs.lines.empty() ? "" : logs.lines.back());
+  runner->variables().write("ZADRoute.is_night", Value(true));
+  creature->holder()->clear_background();
+  frames(2);
+  EXPECT_EQ(nights, std::vector<bool>{true});
 }
 
 TEST(DialogueStyleNames, CheckKnowsTheGamesStyles) {
