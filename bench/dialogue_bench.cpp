@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "engine/audio/audio_types.h"
+#include "engine/core/core_types.h"
 #include "engine/core/scene_tree.h"
 #include "engine/files/content_fs.h"
-#include "engine/core/core_types.h"
 #include "engine/render/render_types.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"

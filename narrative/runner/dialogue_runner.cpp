@@ -306,8 +306,7 @@ void DialogueRunner::execute_instant(TimelineEvent& e) {
       } else {
         result = CallResult::failure("unknown service '" + e.service + "'");
       }
-      if (!result.ok && request.is_current())
-        report(e, "call " + e.service + "." + e.method + ": " + result.error);
+      if (!result.ok && request.is_current()) report(e, "call " + e.service + "." + e.method + ": " + result.error);
       break;
     }
     case EventKind::Background:
@@ -378,7 +377,8 @@ void DialogueRunner::show_text(TimelineEvent& e) {
   }
   // Every line replaces the text on screen; "append" is there for layers that also handle lines
   // added to the shown text.
-  if (!request.notify(about_to_show_text, Value::dict({{"text", _shown.text}, {"character", _shown.character}, {"append", false}}))) return;
+  const Value info = Value::dict({{"text", _shown.text}, {"character", _shown.character}, {"append", false}});
+  if (!request.notify(about_to_show_text, info)) return;
   if (!request.notify(text_shown, _shown)) return;
   event_handled.emit(&e, true);
 }

@@ -41,14 +41,14 @@ bool HistoryEntry::is_disabled_choice(const std::string& choice) {
 }
 
 std::string HistoryEntry::choice_text(const std::string& choice) {
-  return is_disabled_choice(choice) ? choice.substr(0, choice.size() - std::string_view(DISABLED_MARK).size())
-                                    : choice;
+  return is_disabled_choice(choice) ? choice.substr(0, choice.size() - std::string_view(DISABLED_MARK).size()) : choice;
 }
 
 Value HistoryEntry::to_value() const {
   switch (kind) {
     case Kind::Text:
-      return Value::dict({{"event_type", TEXT}, {"text", text}, {"character", character}, {"character_color", character_color}});
+      return Value::dict(
+          {{"event_type", TEXT}, {"text", text}, {"character", character}, {"character_color", character_color}});
     case Kind::Character:
       return Value::dict({{"event_type", CHARACTER}, {"text", text}});
     case Kind::Choice: {

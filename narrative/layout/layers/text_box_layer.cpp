@@ -213,7 +213,8 @@ void TextBoxLayer::on_text(const ShownText& text) {
   _line_letters = 0;
   for (unsigned char c : _text->get_parsed_text()) _line_letters += (c & 0xC0) != 0x80 ? 1 : 0;
   std::string voice;
-  if (DialogueRunner* r = runner(); r && !text.character.empty()) voice = r->characters().get_or_create(text.character).typing_sounds;
+  if (DialogueRunner* r = runner(); r && !text.character.empty())
+    voice = r->characters().get_or_create(text.character).typing_sounds;
   _typing->begin_line(voice);
   _full_clear = true;
   _speaker_color = text.color;

@@ -9,7 +9,9 @@ namespace zad {
 namespace {
 
 bool is_sound_file(const std::string& name) {
-  auto ends = [&](std::string_view e) { return name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0; };
+  auto ends = [&](std::string_view e) {
+    return name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0;
+  };
   return ends(".wav") || ends(".ogg");
 }
 

@@ -64,10 +64,11 @@ void VNChoiceLayer::_apply_layer_settings() {
     if (!global.empty()) font = global;
   }
   if (auto f = load_font(font)) theme->set_font("Button", "font", f);
-  theme->set_font_size("Button", "font_size",
-                       font_size_use_global ? static_cast<int>(get_global_setting("font_size", font_size_custom)
-                                                                   .as_int(font_size_custom))
-                                            : font_size_custom);
+  theme->set_font_size(
+      "Button", "font_size",
+      font_size_use_global
+          ? static_cast<int>(get_global_setting("font_size", font_size_custom).as_int(font_size_custom))
+          : font_size_custom);
   const Color normal = text_color_use_global ? get_global_color("font_color", text_color_custom) : text_color_custom;
   theme->set_color("Button", "font_color", normal);
   theme->set_color("Button", "font_pressed_color", text_color_pressed);

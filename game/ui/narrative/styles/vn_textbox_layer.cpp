@@ -90,8 +90,9 @@ void VNTextboxLayer::apply_name_plate() {
   auto panel = load_panel(folder_or(name_label_box_panel, DEFAULT_NAME_PANEL));
   if (!panel) panel = load_panel(folder_file(DEFAULT_NAME_PANEL));
   if (panel) name_panel()->add_theme_stylebox_override("panel", panel);
-  name_panel()->set_self_modulate(name_label_box_use_global_color ? get_global_color("bg_color", name_label_box_modulate)
-                                                                  : name_label_box_modulate);
+  name_panel()->set_self_modulate(name_label_box_use_global_color
+                                      ? get_global_color("bg_color", name_label_box_modulate)
+                                      : name_label_box_modulate);
 
   // Placed on the box's top edge at the chosen side: the plate grows right from the left edge,
   // both ways from the middle, left from the right edge.
@@ -107,9 +108,15 @@ void VNTextboxLayer::apply_name_plate() {
   plate->set_offset(Side::Top, at.y);
   plate->set_offset(Side::Bottom, at.y);
   switch (name_label_alignment) {
-    case HorizontalAlignment::Center: plate->grow_horizontal = GrowDirection::Both; break;
-    case HorizontalAlignment::Right: plate->grow_horizontal = GrowDirection::Begin; break;
-    default: plate->grow_horizontal = GrowDirection::End; break;
+    case HorizontalAlignment::Center:
+      plate->grow_horizontal = GrowDirection::Both;
+      break;
+    case HorizontalAlignment::Right:
+      plate->grow_horizontal = GrowDirection::Begin;
+      break;
+    default:
+      plate->grow_horizontal = GrowDirection::End;
+      break;
   }
   plate->grow_vertical = GrowDirection::Begin;
 }
@@ -120,7 +127,8 @@ void VNTextboxLayer::apply_indicators() {
   if (!next_indicator_enabled) return;
   next->animation = static_cast<NextIndicator::Animation>(std::clamp(next_indicator_animation, 0, 2));
   if (content_exists(next_indicator_texture)) {
-    if (ResourceLoader* loader = ResourceLoader::current()) next->texture = loader->load_as<Texture>(next_indicator_texture);
+    if (ResourceLoader* loader = ResourceLoader::current())
+      next->texture = loader->load_as<Texture>(next_indicator_texture);
   }
   next->show_on_questions = next_indicator_show_on_questions;
   next->show_on_autoadvance = next_indicator_show_on_autoadvance;

@@ -47,7 +47,8 @@ bool ZADHistoryLayer::row_for(const HistoryEntry& entry, Row& row) const {
       row.text = entry.text;
       if (!entry.character.empty()) {
         row.name = entry.character + name_delimeter;
-        if (show_name_colors && !entry.character_color.empty()) row.name_color = Color::from_html(entry.character_color);
+        if (show_name_colors && !entry.character_color.empty())
+          row.name_color = Color::from_html(entry.character_color);
       }
       return true;
     case HistoryEntry::Kind::Character:

@@ -12,11 +12,10 @@
 #include "engine/ui/style_box_flat.h"
 #include "engine/ui/theme.h"
 #include "game/entities/zad/zad_textbox_position_marker_2d.h"
-#include "game/stages/main_scene/apartment_filter.h"
 #include "game/services/events.h"
+#include "game/stages/main_scene/apartment_filter.h"
 #include "game/ui/narrative/styles/autoadvance_indicator.h"
 #include "game/ui/narrative/styles/full_background_layers.h"
-#include "narrative/backgrounds/background_holder.h"
 #include "game/ui/narrative/styles/history_item.h"
 #include "game/ui/narrative/styles/narrative_common.h"
 #include "game/ui/narrative/styles/overlay_filter.h"
@@ -24,6 +23,7 @@
 #include "game/ui/narrative/styles/vn_textbox_layer.h"
 #include "game/ui/narrative/styles/zad_history_layer.h"
 #include "game/ui/narrative/styles/zad_textbox_anchor.h"
+#include "narrative/backgrounds/background_holder.h"
 #include "narrative/layout/dialogue_layout.h"
 #include "narrative/layout/layers/next_indicator.h"
 #include "narrative/layout/layers/typing_sounds.h"
@@ -40,8 +40,12 @@ namespace {
 std::string tiny_wav() {
   const uint32_t samples = 4410, data = samples * 2;
   std::string w = "RIFF";
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
-  auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  auto u16 = [&](uint16_t v) {
+    for (int i = 0; i < 2; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
   u32(36 + data);
   w += "WAVEfmt ";
   u32(16);
@@ -61,7 +65,7 @@ constexpr const char* PANEL = R"({"type": "flat", "bg_color": "#102030", "conten
 constexpr const char* NAME_PANEL = R"({"type": "flat", "bg_color": "#304050", "content_margin": [6, 4, 6, 4]})";
 
 class DialogueStylesTest : public testing::GameTestTree {
-protected:
+ protected:
   DialogueStylesTest() {
     for (const char* folder : {"vn_textbox", "zad_textbox"}) {
       content.write(std::string("ui/narrative/styles/") + folder + "/vn_textbox_default_panel.json", PANEL);
@@ -105,11 +109,17 @@ TEST_F(DialogueStylesTest, TextBoxSettingsAreAppliedWhenTheStyleIs) {
   };
   const std::vector<Row> rows = {
       {"the panel from the folder's file", [] {},
-       [&] { return dynamic_cast<const StyleBoxFlat*>(box->box()->get_theme_stylebox("panel").get())->bg_color ==
-                    Color::from_html("#102030"); }},
+       [&] {
+         return dynamic_cast<const StyleBoxFlat*>(box->box()->get_theme_stylebox("panel").get())->bg_color ==
+                Color::from_html("#102030");
+       }},
       {"the box tint from bg_color", [&] { style->set_global_setting("bg_color", "#ff000080"); },
        [&] { return box->box()->get_self_modulate() == Color::from_html("#ff000080"); }},
-      {"the custom tint", [&] { box->box_color_use_global = false; box->box_color_custom = Color(0, 1, 0, 1); },
+      {"the custom tint",
+       [&] {
+         box->box_color_use_global = false;
+         box->box_color_custom = Color(0, 1, 0, 1);
+       },
        [&] { return box->box()->get_self_modulate() == Color(0, 1, 0, 1); }},
       {"a missing name panel falls back to the folder's", [&] { box->name_label_box_panel = "nowhere.json"; },
        [&] {
@@ -127,12 +137,19 @@ TEST_F(DialogueStylesTest, TextBoxSettingsAreAppliedWhenTheStyleIs) {
          auto* p = dynamic_cast<Control*>(box->name_label()->parent());
          return p->get_anchor(Side::Left) == 0.5 && p->grow_horizontal == Control::GrowDirection::Both;
        }},
-      {"the name plate offset", [&] { box->name_label_box_offset = {12, -5}; },
+      {"the name plate offset",
+       [&] {
+         box->name_label_box_offset = {12, -5};
+       },
        [&] {
          auto* p = dynamic_cast<Control*>(box->name_label()->parent());
          return p->get_offset(Side::Left) == 12 && p->get_offset(Side::Top) == -45;
        }},
-      {"the indicator blinks", [&] { box->next_indicator_animation = 1; box->next_indicator_show_on_autoadvance = true; },
+      {"the indicator blinks",
+       [&] {
+         box->next_indicator_animation = 1;
+         box->next_indicator_show_on_autoadvance = true;
+       },
        [&] {
          return box->next_indicator()->animation == NextIndicator::Animation::Blink &&
                 box->next_indicator()->show_on_autoadvance;
@@ -153,7 +170,11 @@ TEST_F(DialogueStylesTest, TextBoxSettingsAreAppliedWhenTheStyleIs) {
          return t->every_nths_character == 999 && t->volume_db == -80 && t->mode == TypingSounds::Mode::Await &&
                 !t->enabled;
        }},
-      {"the box size and its place over the origin", [&] { box->box_size = {600, 100}; box->box_margin_bottom = 20; },
+      {"the box size and its place over the origin",
+       [&] {
+         box->box_size = {600, 100};
+         box->box_margin_bottom = 20;
+       },
        [&] {
          GuiInput::of(tree).flush_layout();
          const Rect2 r = box->box()->get_screen_rect();
