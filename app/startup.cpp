@@ -9,6 +9,8 @@
 #include "game/stages/room_commands.h"
 #include "game/stages/scene_manager.h"
 #include "game/stages/main_scene/screen_effect_commands.h"
+
+#include "game/ui/narrative/styles/dialogue_styles.h"
 #include "game/ui/title/title_commands.h"
 #include "narrative/automation/story_commands.h"
 #include "narrative/files/story_files.h"
@@ -35,8 +37,7 @@ bool start_game(StartupContext& context) {
   // The runner first, with the story loaded: File's delayed start and Music's start read it.
   auto* runner = context.tree.root()->make_child<DialogueRunner>("DialogueRunner");
   runner->load_story(StoryFiles::from_content(*content));
-  // Timelines show in the runner's default layers until the game's own dialogue styles exist.
-  DialogueLayout::attach(*runner);
+  game::install_dialogue_styles(*DialogueLayout::attach(*runner));
   service_record() = game::create_game_services(context.tree, runner);
   if (context.driver) {
     register_story_commands(*context.driver, *runner);

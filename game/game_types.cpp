@@ -50,6 +50,7 @@
 #include "game/ui/title/language_select.h"
 #include "game/ui/title/privacy_agreement.h"
 #include "game/ui/title/title_manager.h"
+#include "game/ui/narrative/styles/narrative_style_types.h"
 
 namespace zad::game {
 
@@ -108,6 +109,8 @@ void register_game_types() {
   register_room_scene_types();
   register_object_types();
   register_debug_types();
+
+  register_narrative_style_types();
 }
 
 }  // namespace zad::game

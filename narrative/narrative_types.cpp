@@ -13,6 +13,7 @@
 #include "narrative/layout/layers/next_indicator.h"
 #include "narrative/layout/layers/portrait_layer.h"
 #include "narrative/layout/layers/text_box_layer.h"
+#include "narrative/layout/layers/typing_sounds.h"
 #include "narrative/layout/layout_layer.h"
 #include "narrative/layout/layout_style.h"
 #include "narrative/runner/dialogue_runner.h"
@@ -35,6 +36,7 @@ void register_narrative_types() {
   r.add<DefaultLayoutStyle>();
   r.add<DialogueLayout>();
   r.add<TextBoxLayer>();
+  r.add<TypingSounds>();
   r.add<NextIndicator>();
   r.add<ChoiceLayer>();
   r.add<HistoryLayer>();

@@ -11,6 +11,7 @@
 #include "game/services/music.h"
 #include "game/services/services.h"
 #include "game/services/sounds.h"
+#include "game/ui/narrative/styles/dialogue_styles.h"
 #include "narrative/runner/command_registry.h"
 #include "narrative/runner/dialogue_runner.h"
 #include "engine/core/strings.h"
@@ -254,6 +255,7 @@ void register_timeline_services(CommandRegistry& registry) {
   registry.add_service<Sounds>(Sounds::TYPE_NAME);
   registry.add_service<Analytics>(Analytics::TYPE_NAME);
   registry.add_service<Languages>(Languages::TYPE_NAME);
+  register_dialogue_style_names(registry);
 }
 
 }  // namespace zad::game

@@ -57,6 +57,14 @@ bool CharacterRoster::load_value(const Value& characters, std::vector<std::strin
         ok = false;
       }
     }
+    if (const Value* sounds = entry.as_dict().find("typing_sounds")) {
+      if (sounds->is_text()) {
+        c.typing_sounds = sounds->as_text();
+      } else if (!sounds->is_null()) {
+        report("character '" + name + "' typing_sounds must be the content path of a folder of sounds");
+        ok = false;
+      }
+    }
     _order.push_back(name);
     _by_name.emplace(name, std::move(c));
   }

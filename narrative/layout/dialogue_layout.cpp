@@ -34,6 +34,7 @@ void DialogueLayout::set_runner(DialogueRunner* runner) {
     old->timeline_started.disconnect(this);
     old->timeline_ended.disconnect(this);
     old->background_changed.disconnect(this);
+    old->style_changed.disconnect(this);
   }
   free_style();
   _runner.reset(runner);
@@ -41,6 +42,7 @@ void DialogueLayout::set_runner(DialogueRunner* runner) {
   runner->timeline_started.connect(this, [this] { show_style(); });
   runner->timeline_ended.connect(this, [this] { on_timeline_ended(); });
   runner->background_changed.connect(this, [this](const std::string& scene, double) { on_background_changed(scene); });
+  runner->style_changed.connect(this, [this](const std::string&) { on_style_changed(); });
   if (runner->is_running()) show_style();
 }
 
@@ -59,7 +61,37 @@ void DialogueLayout::set_style_maker(StyleMaker maker) {
   if (shown) show_style();
 }
 
-std::unique_ptr<LayoutStyle> DialogueLayout::make_style() const {
+void DialogueLayout::set_named_style_maker(const std::string& name, StyleMaker maker) {
+  if (maker) {
+    _named_makers[name] = std::move(maker);
+  } else if (auto it = _named_makers.find(name); it != _named_makers.end()) {
+    _named_makers.erase(it);
+  }
+}
+
+bool DialogueLayout::has_named_style(std::string_view name) const {
+  return _named_makers.find(name) != _named_makers.end();
+}
+
+LayoutStyle* DialogueLayout::made_style(std::string_view name) const {
+  auto it = _made.find(name);
+  LayoutStyle* s = it == _made.end() ? nullptr : it->second.get();
+  return s && !s->is_queued_for_deletion() ? s : nullptr;
+}
+
+std::string DialogueLayout::wanted_style() const {
+  DialogueRunner* r = runner();
+  const std::string name = r ? r->style_name() : std::string(DialogueRunner::DEFAULT_STYLE);
+  if (name == DialogueRunner::DEFAULT_STYLE || has_named_style(name)) return name;
+  if (_unknown_reported != name) {
+    _unknown_reported = name;  // once per name, not once per line
+    log::error("[Narrative] Unknown dialogue style '" + name + "': the default style shows instead");
+  }
+  return DialogueRunner::DEFAULT_STYLE;
+}
+
+std::unique_ptr<LayoutStyle> DialogueLayout::make_style(const std::string& name) const {
+  if (auto it = _named_makers.find(name); it != _named_makers.end()) return it->second();
   if (_maker) return _maker();
   if (_style_scene.empty()) return std::make_unique<DefaultLayoutStyle>();
   ResourceLoader* loader = ResourceLoader::current();
@@ -77,16 +109,20 @@ std::unique_ptr<LayoutStyle> DialogueLayout::make_style() const {
 LayoutStyle* DialogueLayout::show_style() {
   DialogueRunner* r = runner();
   if (!r) return nullptr;
-  LayoutStyle* s = style();
-  if (!s || s->is_queued_for_deletion()) {
-    std::unique_ptr<LayoutStyle> made = make_style();
+  const std::string name = wanted_style();
+  LayoutStyle* s = made_style(name);
+  if (!s) {
+    std::unique_ptr<LayoutStyle> made = make_style(name);
     if (!made) return nullptr;
-    made->set_name("DialogueStyle");
+    made->set_name(name == DialogueRunner::DEFAULT_STYLE ? std::string("DialogueStyle") : "DialogueStyle_" + name);
     made->set_runner(r);
     s = add_child(std::move(made));
-    _style.reset(s);
+    _made[name].reset(s);
     s->apply_layers();
   }
+  if (LayoutStyle* old = style(); old && old != s) old->hide();
+  _style.reset(s);
+  _style_shown = name;
   s->show();
   r->set_active_layout_node(s);
   return s;
@@ -97,12 +133,23 @@ void DialogueLayout::hide_style() {
 }
 
 void DialogueLayout::free_style() {
-  LayoutStyle* s = style();
-  if (!s) return;
-  if (DialogueRunner* r = runner(); r && r->active_layout_node() == s) r->set_active_layout_node(nullptr);
-  s->hide();
-  s->queue_free();
+  DialogueRunner* r = runner();
+  for (auto& [name, weak] : _made) {
+    LayoutStyle* s = weak.get();
+    if (!s) continue;
+    if (r && r->active_layout_node() == s) r->set_active_layout_node(nullptr);
+    s->hide();
+    s->queue_free();
+  }
+  _made.clear();
   _style.reset();
+  _style_shown.clear();
+}
+
+void DialogueLayout::on_style_changed() {
+  DialogueRunner* r = runner();
+  if (!r || !r->is_running()) return;  // the next start shows the style it names
+  if (wanted_style() != _style_shown || !style()) show_style();
 }
 
 void DialogueLayout::on_timeline_ended() {

@@ -31,12 +31,21 @@ public:
   const ClassInfo* find(std::string_view name) const;
   std::vector<std::string> names() const;
 
+  // Dialogue styles a timeline may name (`style zad`); "default" is always known.
+  void add_style(std::string name) { _styles.push_back(std::move(name)); }
+  // True for every name while no style is registered (a story checked without a game).
+  bool knows_style(std::string_view name) const {
+    return _styles.empty() || name == "default" || std::find(_styles.begin(), _styles.end(), name) != _styles.end();
+  }
+  const std::vector<std::string>& styles() const { return _styles; }
+
   // Why a call would fail ("unknown service 'X'", "'X' has no method 'm'", wrong argument
   // count), or "" when it is fine.
   std::string check_call(std::string_view service, std::string_view method, size_t argument_count) const;
 
 private:
   std::map<std::string, const ClassInfo*, std::less<>> _services;
+  std::vector<std::string> _styles;
 };
 
 }  // namespace zad

@@ -11,10 +11,6 @@
 namespace zad {
 namespace {
 
-constexpr double DEFAULT_LETTER_DELAY = 0.02;
-constexpr double DEFAULT_AUTOADVANCE_DELAY = 1.0;
-constexpr double DEFAULT_AUTOADVANCE_PER_LETTER = 0.05;
-constexpr double DEFAULT_AUTOSKIP_DELAY = 0.1;
 // Instant events in a row before the runner assumes a loop without any wait and stops it.
 constexpr int MAX_INSTANT_EVENTS = 100000;
 
@@ -162,6 +158,7 @@ bool DialogueRunner::start_at(const std::shared_ptr<Timeline>& timeline, int eve
     }
     return false;
   }
+  change_style(DEFAULT_STYLE);
   return begin(timeline, std::max(0, event_index));
 }
 
@@ -172,9 +169,9 @@ bool DialogueRunner::begin(const std::shared_ptr<Timeline>& timeline, int index)
   _state = RunnerState::Running;
   _executing = false;
   _offered.clear();
-  const uint64_t generation = ++_generation;
+  const auto request = _requests.renew();
   timeline_started.emit();
-  if (generation == _generation && !_in_loop) run();
+  if (request.is_current() && !_in_loop) run();
   return true;
 }
 
@@ -183,14 +180,13 @@ Task DialogueRunner::end_timeline(bool skip_ending_animation) {
   if (!skip_ending_animation && is_inside_tree()) {
     _state = RunnerState::Ending;
     _offered.clear();
-    const uint64_t generation = ++_generation;
+    const auto request = _requests.renew();
     hide_textbox();
-    if (generation != _generation) co_return;
-    ending_started.emit();
-    if (generation != _generation) co_return;
+    if (request.is_stale()) co_return;
+    if (!request.notify(ending_started)) co_return;
     co_await next_frame();
-    while (generation == _generation && _animations > 0) co_await wait_for(animations_finished);
-    if (generation != _generation) co_return;  // something else started meanwhile
+    while (request.is_current() && _animations > 0) co_await wait_for(animations_finished);
+    if (request.is_stale()) co_return;  // something else started meanwhile
   }
   finish(true);
 }
@@ -202,9 +198,16 @@ void DialogueRunner::finish(bool notify) {
   _state = RunnerState::Idle;
   _executing = false;
   _offered.clear();
-  const uint64_t generation = ++_generation;
+  const auto request = _requests.renew();
   hide_textbox();
-  if (notify && generation == _generation) timeline_ended.emit();
+  if (notify && request.is_current()) timeline_ended.emit();
+}
+
+void DialogueRunner::change_style(const std::string& name) {
+  const std::string next = name.empty() ? std::string(DEFAULT_STYLE) : name;
+  if (next == _style) return;
+  _style = next;
+  style_changed.emit(_style);
 }
 
 void DialogueRunner::hide_textbox() {
@@ -250,11 +253,11 @@ void DialogueRunner::execute() {
       jump(e);
       return;
     case EventKind::End: {
-      const uint64_t generation = _generation;
+      const auto request = _requests.current();
       _executing = true;
       _resume_next = TimelineEvent::END;
       event_handled.emit(&e, false);
-      if (generation == _generation) finish(true);
+      if (request.is_current()) finish(true);
       return;
     }
     default:
@@ -264,7 +267,7 @@ void DialogueRunner::execute() {
 }
 
 void DialogueRunner::execute_instant(TimelineEvent& e) {
-  const uint64_t generation = _generation;
+  const auto request = _requests.current();
   int next = e.next;
   if (e.kind == EventKind::If || e.kind == EventKind::Elif) {
     if (!evaluate_condition(e)) next = e.else_target;
@@ -303,17 +306,19 @@ void DialogueRunner::execute_instant(TimelineEvent& e) {
       } else {
         result = CallResult::failure("unknown service '" + e.service + "'");
       }
-      if (!result.ok && generation == _generation)
-        report(e, "call " + e.service + "." + e.method + ": " + result.error);
+      if (!result.ok && request.is_current()) report(e, "call " + e.service + "." + e.method + ": " + result.error);
       break;
     }
     case EventKind::Background:
       _background = e.scene;
       background_changed.emit(e.scene, e.seconds);
       break;
+    case EventKind::Style:
+      change_style(e.style);
+      break;
     case EventKind::Join: {
       _joined.set(e.character, Value(e.position));
-      add_history(Value::dict({{"event_type", "Character"}, {"text", display_name(e.character) + " joined"}}));
+      add_history(HistoryEntry::cast_change(display_name(e.character) + " joined"));
       character_joined.emit(e.character, e.position);
       break;
     }
@@ -326,18 +331,16 @@ void DialogueRunner::execute_instant(TimelineEvent& e) {
       }
       for (const std::string& name : leaving) {
         _joined.erase(name);
-        add_history(Value::dict({{"event_type", "Character"}, {"text", display_name(name) + " left"}}));
-        character_left.emit(name);
-        if (generation != _generation) return;
+        add_history(HistoryEntry::cast_change(display_name(name) + " left"));
+        if (!request.notify(character_left, name)) return;
       }
       break;
     }
     default:
       break;  // If, Elif, Else, Label: only the link matters
   }
-  if (generation != _generation) return;
-  event_handled.emit(&e, false);
-  if (generation != _generation) return;
+  if (request.is_stale()) return;
+  if (!request.notify(event_handled, &e, false)) return;
   _executing = false;
   _index = next;
 }
@@ -361,30 +364,22 @@ void DialogueRunner::show_text(TimelineEvent& e) {
   _shown.text = e.text.render(_lookup);
   _shown.event_index = _index;
   _reveal_elapsed = 0.0;
-  _reveal_total = static_cast<double>(letter_count(_shown.text)) *
-                  setting("text_letter_delay", DEFAULT_LETTER_DELAY).as_real(DEFAULT_LETTER_DELAY) * _text_speed;
+  const double letters = static_cast<double>(letter_count(_shown.text));
+  _reveal_total = letters * _config.text_letter_delay * _text_speed;
   _revealed = _reveal_total <= 0.0;
   _auto_elapsed = 0.0;
-  _auto_total =
-      setting("autoadvance_delay", DEFAULT_AUTOADVANCE_DELAY).as_real(DEFAULT_AUTOADVANCE_DELAY) +
-      static_cast<double>(letter_count(_shown.text)) *
-          setting("autoadvance_per_letter", DEFAULT_AUTOADVANCE_PER_LETTER).as_real(DEFAULT_AUTOADVANCE_PER_LETTER);
-  add_history(Value::dict({{"event_type", "Text"},
-                           {"text", _shown.text},
-                           {"character", _shown.display_name},
-                           {"character_color", _shown.color}}));
-  const uint64_t generation = _generation;
+  _auto_total = _config.autoadvance_delay + letters * _config.autoadvance_per_letter;
+  add_history(HistoryEntry::line(_shown.text, _shown.display_name, _shown.color));
+  const auto request = _requests.current();
   if (!_textbox_visible) {
     _textbox_visible = true;
-    textbox_shown.emit();
-    if (generation != _generation) return;
+    if (!request.notify(textbox_shown)) return;
   }
   // Every line replaces the text on screen; "append" is there for layers that also handle lines
   // added to the shown text.
-  about_to_show_text.emit(Value::dict({{"text", _shown.text}, {"character", _shown.character}, {"append", false}}));
-  if (generation != _generation) return;
-  text_shown.emit(_shown);
-  if (generation != _generation) return;
+  const Value info = Value::dict({{"text", _shown.text}, {"character", _shown.character}, {"append", false}});
+  if (!request.notify(about_to_show_text, info)) return;
+  if (!request.notify(text_shown, _shown)) return;
   event_handled.emit(&e, true);
 }
 
@@ -404,28 +399,26 @@ void DialogueRunner::offer_choices(TimelineEvent& first) {
     return;
   }
   _state = RunnerState::OfferingChoices;
-  const uint64_t generation = _generation;
-  choices_offered.emit(_offered);
-  if (generation != _generation) return;
+  const auto request = _requests.current();
+  if (!request.notify(choices_offered, _offered)) return;
   event_handled.emit(&first, false);
 }
 
 void DialogueRunner::start_wait(TimelineEvent& e) {
   _state = RunnerState::Waiting;
-  const uint64_t generation = _generation;
-  event_handled.emit(&e, false);
-  if (generation != _generation) return;
-  wait_then_continue(generation, e.seconds, e.next);
+  const auto request = _requests.current();
+  if (!request.notify(event_handled, &e, false)) return;
+  wait_then_continue(request, e.seconds, e.next);
 }
 
-Task DialogueRunner::wait_then_continue(uint64_t generation, double seconds, int next) {
+Task DialogueRunner::wait_then_continue(NewestRequest::Ticket request, double seconds, int next) {
   double left = seconds;
   while (left > 0.0) {
     co_await next_frame();
-    if (generation != _generation) co_return;
+    if (request.is_stale()) co_return;
     if (!_paused && get_tree()) left -= get_tree()->delta();
   }
-  if (generation == _generation && _state == RunnerState::Waiting) continue_at(next);
+  if (request.is_current() && _state == RunnerState::Waiting) continue_at(next);
 }
 
 void DialogueRunner::jump(TimelineEvent& e) {
@@ -441,11 +434,10 @@ void DialogueRunner::jump(TimelineEvent& e) {
     target = find_timeline(e.target_timeline);
     if (target && target->ensure_parsed()) index = target->label_index(e.label);
   }
-  const uint64_t generation = _generation;
+  const auto request = _requests.current();
   _executing = true;
   _resume_next = TimelineEvent::END;
-  event_handled.emit(&e, false);
-  if (generation != _generation) return;
+  if (!request.notify(event_handled, &e, false)) return;
   if (!target || index < 0 || !target->ensure_parsed()) {
     const std::string where = e.target_timeline.empty() ? e.label : e.target_timeline + ":" + e.label;
     report(e, target && !target->is_ready() ? "jump to '" + where + "': that timeline has errors"
@@ -465,7 +457,7 @@ bool DialogueRunner::continue_at(int index) {
   _state = RunnerState::Running;
   _executing = false;
   _index = index;
-  ++_generation;
+  _requests.renew();
   if (!_in_loop) run();
   return true;
 }
@@ -491,21 +483,19 @@ bool DialogueRunner::advance() {
   TimelineEvent* e = _timeline->event(_index);
   const int next = e->next;
   _state = RunnerState::Running;
-  const uint64_t generation = ++_generation;
+  const auto request = _requests.renew();
   _executing = true;  // the line is done: a state saved now resumes after it
   _resume_next = next;
-  e->text_finished.emit();
-  if (generation != _generation) return true;
+  if (!request.notify(e->text_finished)) return true;
   return continue_at(next);
 }
 
 bool DialogueRunner::choose(size_t offered_index) {
   if (_state != RunnerState::OfferingChoices || offered_index >= _offered.size()) return false;
   if (_offered[offered_index].disabled) return false;
-  ValueList all;
-  for (const OfferedChoice& c : _offered) all.push_back(Value(c.disabled ? c.text + "#disabled" : c.text));
-  add_history(Value::dict(
-      {{"event_type", "Choice"}, {"text", _offered[offered_index].text}, {"all_choices", Value(std::move(all))}}));
+  std::vector<std::string> all;
+  for (const OfferedChoice& c : _offered) all.push_back(c.disabled ? c.text + HistoryEntry::DISABLED_MARK : c.text);
+  add_history(HistoryEntry::choice(_offered[offered_index].text, std::move(all)));
   const int next = _timeline->event(_offered[offered_index].event_index)->next;
   _offered.clear();
   return continue_at(next);
@@ -543,7 +533,7 @@ void DialogueRunner::_process(double delta) {
   }
   if (skipping) {
     _auto_elapsed += delta;
-    if (_auto_elapsed >= setting("autoskip_delay", DEFAULT_AUTOSKIP_DELAY).as_real(DEFAULT_AUTOSKIP_DELAY)) advance();
+    if (_auto_elapsed >= _config.autoskip_delay) advance();
     return;
   }
   if (_auto_advance) {
@@ -574,8 +564,13 @@ Value DialogueRunner::get_full_state() const {
   state.set("manual_advance",
             Value::dict({{"enabled", _manual_advance}, {"temp_disabled", _manual_advance_temp_disabled}}));
   state.set("background", _background);
+  state.set("style", _style);
   state.set("characters", Value(_joined).deep_copy());
-  if (_save_history_in_state) state.set("history", Value(_history).deep_copy());
+  if (_save_history_in_state) {
+    ValueList history;
+    for (const HistoryEntry& entry : _history) history.push_back(entry.to_value());
+    state.set("history", Value(std::move(history)));
+  }
   return Value(std::move(state));
 }
 
@@ -594,13 +589,19 @@ bool DialogueRunner::load_full_state(const Value& state) {
     _manual_advance = m->as_dict().get("enabled", true).as_bool(true);
     _manual_advance_temp_disabled = m->as_dict().get("temp_disabled", false).as_bool(false);
   }
-  if (const Value* h = s.find("history"); h && h->is_list()) _history = h->deep_copy().as_list();
+  if (const Value* h = s.find("history"); h && h->is_list()) {
+    _history.clear();
+    for (const Value& v : h->as_list()) {
+      if (auto entry = HistoryEntry::from_value(v)) _history.push_back(std::move(*entry));
+    }
+  }
 
   const std::string background = s.get("background", Value("")).as_text();
   if (background != _background) {
     _background = background;
     background_changed.emit(_background, 0.0);
   }
+  change_style(s.get("style", Value(DEFAULT_STYLE)).as_text());
   const ValueDict cast = s.get("characters").as_dict();
   for (const std::string& name : _joined.keys()) {
     if (!cast.has(name)) {
@@ -635,7 +636,7 @@ void DialogueRunner::clear_state() {
   _history.clear();
   _background.clear();
   _joined.clear();
-  _manual_advance = setting("manual_advance_enabled", true).as_bool(true);
+  _manual_advance = _config.manual_advance_enabled;
   _manual_advance_temp_disabled = false;
 }
 
@@ -647,24 +648,25 @@ void DialogueRunner::set_text_speed(double speed) {
 
 void DialogueRunner::configure(const ValueDict& settings) {
   for (const auto& [name, value] : settings) _settings.set(name, value);
+  _config.read(settings);
 }
 
 void DialogueRunner::set_setting(const std::string& name, const Value& value) {
-  _settings.set(name, value);
+  configure(ValueDict{{name, value}});
 }
 
 void DialogueRunner::reset_runtime_settings() {
-  set_text_speed(setting("text_speed", 1.0).as_real(1.0));
-  _auto_advance = setting("autoadvance_enabled", false).as_bool();
-  _auto_skip = setting("autoskip_enabled", false).as_bool();
-  _auto_skip_only_visited = setting("autoskip_only_visited", false).as_bool();
-  _manual_advance = setting("manual_advance_enabled", true).as_bool(true);
+  set_text_speed(_config.text_speed);
+  _auto_advance = _config.autoadvance_enabled;
+  _auto_skip = _config.autoskip_enabled;
+  _auto_skip_only_visited = _config.autoskip_only_visited;
+  _manual_advance = _config.manual_advance_enabled;
   _manual_advance_temp_disabled = false;
 }
 
 // --- history, services, animations ---
 
-void DialogueRunner::add_history(Value entry) {
+void DialogueRunner::add_history(HistoryEntry entry) {
   if (_history_enabled) _history.push_back(std::move(entry));
 }
 
@@ -676,13 +678,9 @@ std::string DialogueRunner::display_name(const std::string& character) {
 void DialogueRunner::register_service(const std::string& name, Object* service) {
   if (service) {
     _services[name] = Weak<Object>(service);
-  } else {
-    unregister_service(name);
+  } else if (auto it = _services.find(name); it != _services.end()) {
+    _services.erase(it);
   }
-}
-
-void DialogueRunner::unregister_service(std::string_view name) {
-  if (auto it = _services.find(name); it != _services.end()) _services.erase(it);
 }
 
 Object* DialogueRunner::find_service(std::string_view name) const {

@@ -10,7 +10,7 @@
 // tree or the runner's own paused flag freezes all of that.
 //
 // A run is a chain of events executed synchronously until one waits (a text, a choice list, a
-// wait). Listeners may start, end or load from inside any notification: a generation counter
+// wait). Listeners may start, end or load from inside any notification: a NewestRequest ticket
 // tells the event that was interrupted to stop, so the newest request always wins and nothing
 // recurses. Starting a timeline over a running one replaces it without a timeline-ended
 // notification; get_full_state() before and load_full_state() after an interruption resumes the
@@ -33,6 +33,9 @@
 #include "engine/core/task.h"
 #include "narrative/characters/character_roster.h"
 #include "narrative/files/story_files.h"
+#include "narrative/runner/history_entry.h"
+#include "narrative/runner/newest_request.h"
+#include "narrative/runner/runner_settings.h"
 #include "narrative/timeline/timeline.h"
 #include "narrative/timeline/timeline_library.h"
 #include "narrative/variables/story_variables.h"
@@ -63,6 +66,7 @@ class DialogueRunner : public Registered<DialogueRunner, Node> {
 public:
   static constexpr const char* TYPE_NAME = "DialogueRunner";
   static constexpr const char* DEFAULT_ACTION = "narrative_default_action";
+  static constexpr const char* DEFAULT_STYLE = "default";
   static void bind(ClassBuilder<DialogueRunner>& b);
 
   DialogueRunner();
@@ -87,7 +91,6 @@ public:
   // for an unknown timeline or label, or one with parse errors.
   bool start(std::string_view name, std::string_view label = "");
   bool start(const std::shared_ptr<Timeline>& timeline, std::string_view label = "");
-  bool start_at(const std::shared_ptr<Timeline>& timeline, int event_index);
   // Ends the running timeline; with the end animation it first raises ending_started and waits a
   // frame and for every animation a layout reported (animation_started). Awaitable; raises
   // timeline_ended unless something else started meanwhile.
@@ -117,8 +120,8 @@ public:
 
   // --- state ---
   // Deep copy: "timeline" (name or null), "event_index" (where it resumes), "variables",
-  // "manual_advance" {"enabled", "temp_disabled"}, "background", "characters", and "history"
-  // when save_history_in_state is on.
+  // "manual_advance" {"enabled", "temp_disabled"}, "background", "style", "characters", and
+  // "history" when save_history_in_state is on.
   Value get_full_state() const;
   // Restores a state from get_full_state(); a saved timeline starts again at its event (raising
   // timeline_started), one running now is replaced. False for a state that is not a dictionary
@@ -146,6 +149,8 @@ public:
   double auto_advance_progress() const;
   bool auto_skip_enabled() const { return _auto_skip; }
   void set_auto_skip_enabled(bool enabled) { _auto_skip = enabled; }
+  // Whether the line on screen is being skipped now (auto-skip on, and for "only visited" a seen line).
+  bool is_skipping() const;
   bool auto_skip_only_visited() const { return _auto_skip_only_visited; }
   void set_auto_skip_only_visited(bool only) { _auto_skip_only_visited = only; }
   // Answers whether an event key was seen before; used by "skip only visited".
@@ -154,35 +159,35 @@ public:
   void set_paused(bool paused) { _paused = paused; }
 
   // --- configured settings ---
-  // Defaults that reset_runtime_settings() applies: "text_speed", "autoadvance_enabled",
-  // "autoskip_enabled", "autoskip_only_visited", "manual_advance_enabled"; timing:
-  // "text_letter_delay", "autoadvance_delay", "autoadvance_per_letter", "autoskip_delay".
+  // Settings by name, as a project configures them; the runner's own ones (RunnerSettings) are
+  // read into settings() once, others (a game's) are kept for whoever asks by name.
   void configure(const ValueDict& settings);
   void set_setting(const std::string& name, const Value& value);
   bool has_setting(std::string_view name) const { return _settings.has(name); }
   Value setting(std::string_view name, const Value& fallback) const { return _settings.get(name, fallback); }
+  const RunnerSettings& settings() const { return _config; }
   void reset_runtime_settings();
 
   // --- history ---
-  // One dictionary per entry, oldest first: {"event_type": "Text", "text", "character",
-  // "character_color"}, {"event_type": "Character", "text"}, {"event_type": "Choice", "text",
-  // "all_choices"} (a disabled choice's text ends with "#disabled").
+  // What has been said and chosen, oldest first (see HistoryEntry).
   bool simple_history_enabled() const { return _history_enabled; }
   void set_simple_history_enabled(bool enabled) { _history_enabled = enabled; }
-  const ValueList& simple_history() const { return _history; }
+  const std::vector<HistoryEntry>& simple_history() const { return _history; }
   void clear_simple_history() { _history.clear(); }
   bool save_history_in_state() const { return _save_history_in_state; }
   void set_save_history_in_state(bool save) { _save_history_in_state = save; }
 
-  // --- the cast and the background (kept in the state for the layout) ---
+  // --- the cast, the background and the dialogue style (kept in the state for the layout) ---
   const std::string& background() const { return _background; }
+  // The style named by the running timeline's last `style` line; "default" until one runs (a
+  // start goes back to it, a jump keeps it).
+  const std::string& style_name() const { return _style; }
   const ValueDict& joined_characters() const { return _joined; }
 
   // --- calls into the game ---
-  // Timelines' `call Service.method(...)` reaches these objects. The service must outlive its
-  // registration or be unregistered; a freed one counts as unknown.
+  // Timelines' `call Service.method(...)` reaches these objects, kept weakly: a freed one counts
+  // as unknown. A null service removes the name.
   void register_service(const std::string& name, Object* service);
-  void unregister_service(std::string_view name);
   Object* find_service(std::string_view name) const;
   // Replaces how calls are carried out (the terminal player prints them instead).
   using CallDispatcher =
@@ -221,6 +226,7 @@ public:
   Signal<ShownText> text_shown;
   Signal<std::vector<OfferedChoice>> choices_offered;
   Signal<std::string, double> background_changed;     // scene ("" cleared), fade seconds
+  Signal<std::string> style_changed;                  // the style name
   Signal<std::string, std::string> character_joined;  // name, position
   Signal<std::string> character_left;
   Signal<> ending_started;
@@ -239,6 +245,7 @@ public:
   void _unhandled_input(InputEvent& event) override;
 
 private:
+  bool start_at(const std::shared_ptr<Timeline>& timeline, int event_index);
   bool begin(const std::shared_ptr<Timeline>& timeline, int index);
   void run();
   void execute();
@@ -246,16 +253,16 @@ private:
   void show_text(TimelineEvent& e);
   void offer_choices(TimelineEvent& first);
   void start_wait(TimelineEvent& e);
-  Task wait_then_continue(uint64_t generation, double seconds, int next);
+  Task wait_then_continue(NewestRequest::Ticket request, double seconds, int next);
   void jump(TimelineEvent& e);
   void finish(bool notify);
   bool continue_at(int index);  // leaves a waiting state for `index`
   void report(const TimelineEvent& e, const std::string& message) const;
   bool evaluate_condition(const TimelineEvent& e);
-  bool is_skipping() const;
   int resume_index() const;
-  void add_history(Value entry);
+  void add_history(HistoryEntry entry);
   void hide_textbox();
+  void change_style(const std::string& name);
   std::string display_name(const std::string& character);
 
   TimelineLibrary _timelines;
@@ -267,7 +274,7 @@ private:
   std::shared_ptr<Timeline> _timeline;
   int _index = -1;
   RunnerState _state = RunnerState::Idle;
-  uint64_t _generation = 0;
+  NewestRequest _requests;  // the newest request wins (see newest_request.h)
   bool _in_loop = false;
   bool _executing = false;  // an instant event is being handled: a saved state resumes after it
   int _resume_next = -1;
@@ -281,6 +288,7 @@ private:
   std::vector<OfferedChoice> _offered;
 
   ValueDict _settings;
+  RunnerSettings _config;
   double _text_speed = 1.0;
   bool _manual_advance = true;
   bool _manual_advance_temp_disabled = false;
@@ -292,9 +300,10 @@ private:
 
   bool _history_enabled = true;
   bool _save_history_in_state = false;
-  ValueList _history;
+  std::vector<HistoryEntry> _history;
 
   std::string _background;
+  std::string _style = DEFAULT_STYLE;
   ValueDict _joined;
 
   std::map<std::string, Weak<Object>, std::less<>> _services;

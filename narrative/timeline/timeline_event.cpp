@@ -34,6 +34,8 @@ const char* event_kind_name(EventKind kind) {
       return "join";
     case EventKind::Leave:
       return "leave";
+    case EventKind::Style:
+      return "style";
     case EventKind::End:
       return "end";
   }
@@ -102,6 +104,8 @@ std::string TimelineEvent::describe() const {
       return "join " + character + " " + position;
     case EventKind::Leave:
       return "leave " + character;
+    case EventKind::Style:
+      return "style " + style;
     case EventKind::End:
       return "end";
   }

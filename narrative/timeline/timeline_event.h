@@ -35,6 +35,7 @@ enum class EventKind {
   Background,
   Join,
   Leave,
+  Style,
   End
 };
 
@@ -91,6 +92,8 @@ public:
   double seconds = 0.0;
   std::string scene;
   std::string position;
+  // Style: the dialogue style the rest of the timeline shows in ("default" is the game's own default).
+  std::string style;
 
   // Text events only: raised once per time the player finishes the line.
   Signal<> text_finished;

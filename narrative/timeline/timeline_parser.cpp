@@ -65,8 +65,8 @@ std::optional<double> read_seconds(std::string_view text) {
   return v->as_real();
 }
 
-constexpr std::array<std::string_view, 13> KEYWORDS = {"set",  "signal", "call", "label", "jump", "wait", "background",
-                                                       "join", "leave",  "end",  "if",    "elif", "else"};
+constexpr std::array<std::string_view, 14> KEYWORDS = {"set",  "signal", "call", "label", "jump", "wait", "background",
+                                                       "join", "leave",  "end",  "if",    "elif", "else", "style"};
 
 // The keyword a line starts with, or "" when it starts with anything else. A keyword is a whole
 // lowercase word followed by the end of the line or a blank ("if(" and "else:" count too).
@@ -282,6 +282,14 @@ std::unique_ptr<TimelineEvent> parse_keyword(std::string_view keyword, std::stri
       if (!s) return fail(error, "background fade needs a number of seconds");
       e->seconds = *s;
     }
+    return e;
+  }
+  if (keyword == "style") {
+    if (w.size() != 1 || !is_identifier(w[0])) {
+      return fail(error, std::string("style is written: style NAME") + TEXT_HINT);
+    }
+    auto e = std::make_unique<TimelineEvent>(EventKind::Style);
+    e->style = std::string(w[0]);
     return e;
   }
   if (keyword == "join") {

@@ -127,6 +127,10 @@ void TimelineChecker::check_timeline(Timeline& timeline) {
       case EventKind::Join:
         check_character(timeline, e.line, e.character);
         break;
+      case EventKind::Style:
+        if (!_commands.knows_style(e.style))
+          add(timeline.display_path(), e.line, "unknown dialogue style '" + e.style + "'");
+        break;
       case EventKind::Leave:
         if (e.character != "all") check_character(timeline, e.line, e.character);
         break;

@@ -5,8 +5,8 @@
 #
 # The default layers over the running game: the background's sky, the speaker's silhouette in
 # its colour and the inside of the text box; then a choice and the greyed one.
-# check: pixels text_box_pixels dialogue_text_box.png 960,200=#14183a 480,645=#b48cff 1500,950=#0f0d18
-# check: pixels choice_pixels dialogue_choices.png 700,370=#161320 700,450=#14152b
+# check: pixels text_box_pixels dialogue_text_box.png 960,200=#14183a 480,645=#b48cff 1500,950=#171220
+# check: pixels choice_pixels dialogue_choices.png 700,370=#211c2e 700,450=#171526
 skip-first-start
 frames 30
 timeline dialogue_layout_check

@@ -22,6 +22,7 @@
 
 #include "effects_rooms.h"
 #include "effects_title.h"
+#include "effects_voices.h"
 #include "music.h"
 #include "wav_writer.h"
 
@@ -50,6 +51,12 @@ std::vector<Entry> entries() {
       {"sounds/typing_tick_2.wav", [] { return mono(typing_tick(1)); }, false},
       {"sounds/typing_tick_3.wav", [] { return mono(typing_tick(2)); }, false},
       {"sounds/typing_tick_4.wav", [] { return mono(typing_tick(3)); }, false},
+      {"sounds/voices/narrator/narrator_voice_1.wav", [] { return mono(narrator_voice(0)); }, false},
+      {"sounds/voices/narrator/narrator_voice_2.wav", [] { return mono(narrator_voice(1)); }, false},
+      {"sounds/voices/narrator/narrator_voice_3.wav", [] { return mono(narrator_voice(2)); }, false},
+      {"sounds/voices/zad/zad_voice_1.wav", [] { return mono(zad_voice(0)); }, false},
+      {"sounds/voices/zad/zad_voice_2.wav", [] { return mono(zad_voice(1)); }, false},
+      {"sounds/voices/zad/zad_voice_3.wav", [] { return mono(zad_voice(2)); }, false},
       {"sounds/steam_puff.wav", [] { return mono(steam_puff()); }, false},
       {"sounds/horn.wav", [] { return mono(horn()); }, false},
       {"sounds/pickup.wav", [] { return mono(pickup()); }, false},

@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/ui/base_button.h"
+#include "engine/ui/gui_input.h"
 #include "engine/ui/label.h"
 #include "game/common/utils/ui_utils.h"
 #include "game/services/file.h"
@@ -229,6 +230,8 @@ void TitleManager::_on_exit_pressed() {
     quit_after_fade();
     return;
   }
+  // The focused Exit button would take Space and Enter, which advance the goodbye lines.
+  if (SceneTree* tree = get_tree()) GuiInput::of(*tree).release_focus();
   DialogueRunner& runner = dialogue_runner();
   runner.timeline_ended.connect(this, [this] {
     dialogue_runner().timeline_ended.disconnect(this);

@@ -1,5 +1,7 @@
 #include "narrative/layout/layers/choice_layer.h"
 
+#include "engine/core/scene_tree.h"
+#include "engine/input/input_event.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/style_box_flat.h"
@@ -35,6 +37,7 @@ void ChoiceLayer::bind(ClassBuilder<ChoiceLayer>& b) {
   b.field("boxes_min_size", &ChoiceLayer::boxes_min_size);
   b.field("boxes_offset", &ChoiceLayer::boxes_offset);
   b.field("maximum_choices", &ChoiceLayer::maximum_choices);
+  b.field("focus_guard_seconds", &ChoiceLayer::focus_guard_seconds);
 }
 
 ChoiceLayer::ChoiceLayer() {
@@ -90,7 +93,9 @@ void ChoiceLayer::_apply_layer_settings() {
   for (Button* b : _buttons) _box->remove_child(b);
   _buttons.clear();
   for (int i = 0; i < maximum_choices; ++i) {
-    auto* b = _box->make_child<Button>("Choice" + std::to_string(i + 1));
+    std::unique_ptr<Button> made = make_button();
+    made->set_name("Choice" + std::to_string(i + 1));
+    Button* b = _box->add_child(std::move(made));
     b->auto_translate = false;  // choice texts come translated from the story
     b->focus_mode = FocusMode::All;
     b->set_custom_minimum_size(boxes_min_size);
@@ -102,8 +107,11 @@ void ChoiceLayer::_apply_layer_settings() {
   if (DialogueRunner* r = runner(); r && r->is_awaiting_choice()) offer(r->offered_choices());
 }
 
+std::unique_ptr<Button> ChoiceLayer::make_button() {
+  return std::make_unique<Button>();
+}
+
 void ChoiceLayer::offer(const std::vector<OfferedChoice>& choices) {
-  Button* first = nullptr;
   for (size_t i = 0; i < _buttons.size(); ++i) {
     Button* b = _buttons[i];
     if (i >= choices.size()) {
@@ -113,10 +121,22 @@ void ChoiceLayer::offer(const std::vector<OfferedChoice>& choices) {
     b->set_text(choices[i].text);
     b->set_disabled(choices[i].disabled);
     b->show();
-    if (!first && !choices[i].disabled) first = b;
   }
   show();
-  if (first) first->grab_focus();
+  // A button that had the focus in an earlier list would take the next key at once.
+  for (Button* b : _buttons) b->release_focus();
+  _focus_pending = true;
+  _focus_guard_left = focus_guard_seconds;
+}
+
+void ChoiceLayer::focus_first() {
+  _focus_pending = false;
+  for (Button* b : _buttons) {
+    if (b->is_visible() && !b->is_disabled()) {
+      b->grab_focus();
+      return;
+    }
+  }
 }
 
 void ChoiceLayer::pick(size_t index) {
@@ -125,9 +145,25 @@ void ChoiceLayer::pick(size_t index) {
   if (r->choose(index)) hide();
 }
 
-void ChoiceLayer::_process(double) {
+void ChoiceLayer::_process(double delta) {
   DialogueRunner* r = runner();
-  if (is_visible() && (!r || !r->is_awaiting_choice())) hide();
+  if (is_visible() && (!r || !r->is_awaiting_choice())) {
+    hide();
+    _focus_pending = false;
+  }
+  if (!_focus_pending || !is_visible_in_tree()) return;
+  _focus_guard_left -= delta;
+  if (_focus_guard_left <= 0.0) focus_first();
+}
+
+void ChoiceLayer::_input(InputEvent& event) {
+  if (!_focus_pending || !is_visible_in_tree()) return;
+  for (const char* move : {"ui_up", "ui_down", "ui_left", "ui_right", "ui_focus_next", "ui_focus_prev"}) {
+    if (!event.is_action_pressed(move)) continue;
+    focus_first();
+    if (SceneTree* tree = get_tree()) tree->set_input_as_handled();
+    return;
+  }
 }
 
 }  // namespace zad

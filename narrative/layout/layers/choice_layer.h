@@ -1,12 +1,16 @@
 #pragma once
 // ChoiceLayer: the buttons of a choice list, stacked in the middle of the screen. It makes
 // maximum_choices buttons when applied ("Choice1", "Choice2", ...), fills as many as the runner
-// offers (a disabled choice greyed out and not pressable), gives the first enabled one the
-// keyboard focus, and picks the pressed one through the runner. The buttons show only while the
-// runner waits for a choice.
+// offers (a disabled choice greyed out and not pressable) and picks the pressed one through the
+// runner. The buttons show only while the runner waits for a choice.
+//
+// The first enabled choice gets the keyboard focus only once the player moves the focus (arrow
+// keys, Tab) or after focus_guard_seconds: the advance key that finished the line before (Space,
+// Enter, pressed again or held) must not pick a choice the player has not seen yet.
 //
 // Part of a LayoutStyle; the game derives its own.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,7 @@ public:
   Vector2 boxes_min_size{760, 64};
   Vector2 boxes_offset{0, -90};
   int maximum_choices = 10;
+  double focus_guard_seconds = 0.6;
 
   VBoxContainer* container() const { return _box; }
   const std::vector<Button*>& buttons() const { return _buttons; }
@@ -45,13 +50,24 @@ public:
   void _runner_attached(DialogueRunner& runner) override;
   void _apply_layer_settings() override;
   void _process(double delta) override;
+  void _input(InputEvent& event) override;
+
+  // Whether the first choice still waits for the player's move or the guard to get the focus.
+  bool is_focus_pending() const { return _focus_pending; }
+
+protected:
+  // The button of one choice; a game's layer may make its own (a custom button scene).
+  virtual std::unique_ptr<Button> make_button();
 
 private:
+  void focus_first();
   void offer(const std::vector<OfferedChoice>& choices);
   void pick(size_t index);
 
   VBoxContainer* _box = nullptr;
   std::vector<Button*> _buttons;
+  bool _focus_pending = false;
+  double _focus_guard_left = 0.0;
 };
 
 }  // namespace zad

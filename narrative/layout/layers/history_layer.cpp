@@ -10,18 +10,9 @@
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/style_box_flat.h"
 #include "narrative/runner/dialogue_runner.h"
+#include "narrative/runner/history_entry.h"
 
 namespace zad {
-namespace {
-
-constexpr const char* DISABLED_MARK = "#disabled";
-
-bool ends_with(const std::string& text, std::string_view end) {
-  return text.size() >= end.size() && std::string_view(text).substr(text.size() - end.size()) == end;
-}
-
-}  // namespace
-
 void HistoryLayer::bind(ClassBuilder<HistoryLayer>& b) {
   b.field("font_use_global_size", &HistoryLayer::font_use_global_size);
   b.field("font_custom_size", &HistoryLayer::font_custom_size);
@@ -96,33 +87,30 @@ bool HistoryLayer::is_open() const {
   return _box->is_visible();
 }
 
-std::string HistoryLayer::entry_text(const Value& entry) const {
-  const ValueDict& e = entry.as_dict();
-  const std::string type = e.get("event_type").as_text();
-  const std::string text = e.get("text").as_text();
-  if (type == "Text") {
-    const std::string name = e.get("character").as_text();
-    if (name.empty()) return text;
-    const std::string color = e.get("character_color").as_text();
-    if (show_name_colors && !color.empty()) return "[color=" + color + "]" + name + name_delimeter + "[/color]" + text;
-    return name + name_delimeter + text;
-  }
-  if (type == "Character") return show_join_and_leave ? "[i]" + text + "[/i]" : std::string();
-  if (type == "Choice") {
-    if (!show_all_choices) return "- [b]" + text + "[/b]";
-    std::string lines;
-    for (const Value& choice : e.get("all_choices").as_list()) {
-      const std::string c = choice.as_text();
-      if (!lines.empty()) lines += "\n";
-      if (ends_with(c, DISABLED_MARK)) {
-        lines += "-  [i](" + c.substr(0, c.size() - std::string_view(DISABLED_MARK).size()) + ")[/i]";
-      } else if (c == text) {
-        lines += "-> [b]" + c + "[/b]";
-      } else {
-        lines += "-> " + c;
+std::string HistoryLayer::entry_text(const HistoryEntry& entry) const {
+  switch (entry.kind) {
+    case HistoryEntry::Kind::Text:
+      if (entry.character.empty()) return entry.text;
+      if (show_name_colors && !entry.character_color.empty())
+        return "[color=" + entry.character_color + "]" + entry.character + name_delimeter + "[/color]" + entry.text;
+      return entry.character + name_delimeter + entry.text;
+    case HistoryEntry::Kind::Character:
+      return show_join_and_leave ? "[i]" + entry.text + "[/i]" : std::string();
+    case HistoryEntry::Kind::Choice: {
+      if (!show_all_choices) return "- [b]" + entry.text + "[/b]";
+      std::string lines;
+      for (const std::string& c : entry.all_choices) {
+        if (!lines.empty()) lines += "\n";
+        if (HistoryEntry::is_disabled_choice(c)) {
+          lines += "-  [i](" + HistoryEntry::choice_text(c) + ")[/i]";
+        } else if (c == entry.text) {
+          lines += "-> [b]" + c + "[/b]";
+        } else {
+          lines += "-> " + c;
+        }
       }
+      return lines;
     }
-    return lines;
   }
   return {};
 }
@@ -132,21 +120,23 @@ void HistoryLayer::open_history() {
   if (!r) return;
   r->set_paused(true);
   while (_entries->child_count() > 0) _entries->remove_child(_entries->child(_entries->child_count() - 1));
-  for (const Value& entry : r->simple_history()) {
-    const std::string markup = entry_text(entry);
-    if (markup.empty()) continue;
-    auto* item = _entries->make_child<RichTextLabel>("Entry");
-    item->auto_translate = false;
-    item->mouse_filter = MouseFilter::Ignore;
-    item->set_fit_content(true);
-    for (const char* name : {"normal_font_size", "bold_font_size", "italics_font_size", "bold_italics_font_size"})
-      item->add_theme_font_size_override(name, _entry_size);
-    item->set_text(markup);
-  }
+  for (const HistoryEntry& entry : r->simple_history()) add_entry(entry);
   _scroll_pending = scroll_to_bottom && _entries->child_count() > 0;
   _open->hide();
   _close->set_visible(show_close_button);
   _box->show();
+}
+
+void HistoryLayer::add_entry(const HistoryEntry& entry) {
+  const std::string markup = entry_text(entry);
+  if (markup.empty()) return;
+  auto* item = _entries->make_child<RichTextLabel>("Entry");
+  item->auto_translate = false;
+  item->mouse_filter = MouseFilter::Ignore;
+  item->set_fit_content(true);
+  for (const char* name : {"normal_font_size", "bold_font_size", "italics_font_size", "bold_italics_font_size"})
+    item->add_theme_font_size_override(name, _entry_size);
+  item->set_text(markup);
 }
 
 void HistoryLayer::close_history() {

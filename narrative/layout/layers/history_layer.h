@@ -18,6 +18,7 @@ class Button;
 class PanelContainer;
 class ScrollContainer;
 class VBoxContainer;
+struct HistoryEntry;
 
 class HistoryLayer : public Registered<HistoryLayer, LayoutLayer> {
 public:
@@ -41,7 +42,7 @@ public:
   bool is_open() const;
 
   // The markup of one entry of the runner's simple history ("" drops it).
-  std::string entry_text(const Value& entry) const;
+  std::string entry_text(const HistoryEntry& entry) const;
 
   Button* open_button() const { return _open; }
   Button* close_button() const { return _close; }
@@ -51,6 +52,12 @@ public:
   void _runner_attached(DialogueRunner& runner) override;
   void _apply_layer_settings() override;
   void _process(double delta) override;
+
+protected:
+  // Adds the row of one entry to the list; the game's layer makes its own rows.
+  virtual void add_entry(const HistoryEntry& entry);
+  int entry_font_size() const { return _entry_size; }
+  PanelContainer* history_box() const { return _box; }
 
 private:
   void update_open_button();

@@ -8,6 +8,7 @@
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/style_box_flat.h"
 #include "narrative/layout/layers/next_indicator.h"
+#include "narrative/layout/layers/typing_sounds.h"
 #include "narrative/runner/dialogue_runner.h"
 
 namespace zad {
@@ -74,6 +75,7 @@ TextBoxLayer::TextBoxLayer() {
   _name = _name_panel->make_child<Label>("NameLabel");
   _name->mouse_filter = MouseFilter::Ignore;
   _name->auto_translate = false;
+  _typing = make_child<TypingSounds>("TypingSounds");
   _sizer->hide();
 }
 
@@ -85,6 +87,7 @@ void TextBoxLayer::_runner_attached(DialogueRunner& runner) {
   runner.text_shown.connect(this, [this](const ShownText& text) { on_text(text); });
   runner.animation_interrupted.connect(this, [this] { on_interrupted(); });
   _next->set_runner(&runner);
+  _typing->set_runner(&runner);
 }
 
 void TextBoxLayer::_apply_layer_settings() {
@@ -207,6 +210,12 @@ void TextBoxLayer::on_text(const ShownText& text) {
   if (_full_clear) _text->clear();
   _text->set_text(text.text);
   _text->set_visible_ratio(0.0);
+  _line_letters = 0;
+  for (unsigned char c : _text->get_parsed_text()) _line_letters += (c & 0xC0) != 0x80 ? 1 : 0;
+  std::string voice;
+  if (DialogueRunner* r = runner(); r && !text.character.empty())
+    voice = r->characters().get_or_create(text.character).typing_sounds;
+  _typing->begin_line(voice);
   _full_clear = true;
   _speaker_color = text.color;
   const bool named = !text.display_name.empty();
@@ -263,6 +272,9 @@ void TextBoxLayer::_process(double) {
   if (r->is_awaiting_text()) {
     const double progress = r->reveal_progress();
     _text->set_visible_ratio(progress >= 1.0 ? 1.0 : progress);
+    const bool complete = progress >= 1.0;
+    const size_t shown = complete ? _line_letters : static_cast<size_t>(progress * static_cast<double>(_line_letters));
+    _typing->update(_text->get_parsed_text(), shown, complete);
   } else {
     _text->set_visible_ratio(1.0);
   }

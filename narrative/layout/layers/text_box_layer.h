@@ -21,6 +21,7 @@ class Label;
 class NextIndicator;
 class PanelContainer;
 class RichTextLabel;
+class TypingSounds;
 struct ShownText;
 
 class TextBoxLayer : public Registered<TextBoxLayer, LayoutLayer> {
@@ -68,6 +69,7 @@ public:
   Label* name_label() const { return _name; }
   PanelContainer* box() const { return _box; }
   NextIndicator* next_indicator() const { return _next; }
+  TypingSounds* typing_sounds() const { return _typing; }
   // Whether the box is (or is coming) on screen.
   bool is_box_shown() const { return _shown; }
   bool is_box_animating() const { return _tween && _tween->is_valid(); }
@@ -75,6 +77,10 @@ public:
   void _runner_attached(DialogueRunner& runner) override;
   void _apply_layer_settings() override;
   void _process(double delta) override;
+
+protected:
+  PanelContainer* name_panel() const { return _name_panel; }
+  Control* sizer() const { return _sizer; }
 
 private:
   void show_box();
@@ -93,6 +99,8 @@ private:
   PanelContainer* _name_panel = nullptr;
   Label* _name = nullptr;
   NextIndicator* _next = nullptr;
+  TypingSounds* _typing = nullptr;
+  size_t _line_letters = 0;
 
   std::shared_ptr<Tween> _tween;
   std::function<void(double)> _frame;

@@ -289,9 +289,9 @@ TEST_F(CustomNarrativeEventsTest, GameEndingMarksTheDemoFinishedAndChoosesTheScr
 
 TEST_F(CustomNarrativeEventsTest, AnEndingOrGameOverWithoutItsScreenSaysSoOnceAndGoesToTheTitle) {
   testing::LogCapture log;
-  command("meta_progress_finish_zad_end", {Value("good")});
+  ASSERT_TRUE(command("meta_progress_finish_zad_end", {Value("good")}).ok);
   raised.clear();
-  command("game_ending");
+  EXPECT_TRUE(command("game_ending").ok);
   EXPECT_EQ(raised, (std::vector<Raised>{{"Events.game.change_scenes", {Value("ui/title/title")}}}));
   EXPECT_EQ(log.count("ERROR: The ending-unlocked screen 'ui/ending_unlocked/ending_unlocked' does not exist yet; "
                       "returning to the title"),
@@ -299,7 +299,7 @@ TEST_F(CustomNarrativeEventsTest, AnEndingOrGameOverWithoutItsScreenSaysSoOnceAn
 
   custom_narrative_events().game.game_over.disconnect_all();
   raised.clear();
-  command("game_over");
+  EXPECT_TRUE(command("game_over").ok);
   EXPECT_EQ(raised, (std::vector<Raised>{{"Events.game.change_scenes", {Value("ui/title/title")}}}));
   EXPECT_EQ(log.count("ERROR: game_over has no screen yet; returning to the title"), 1);
 }

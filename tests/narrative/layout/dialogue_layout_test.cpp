@@ -5,6 +5,7 @@
 #include "engine/files/content_fs.h"
 #include "engine/files/image_io.h"
 #include "engine/input/input_event.h"
+#include "engine/input/key_names.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/ui/box_container.h"
@@ -60,7 +61,8 @@ protected:
     fs.mount(content.str());
     loader.make_current();
     tree.input_map().load_json(
-        R"({"actions": {"narrative_default_action": {"events": [{"mouse": "left"}, {"key": "Space"}]}}})", "test");
+        R"({"actions": {"narrative_default_action": {"events": [{"mouse": "left"}, {"key": "Space"}, {"key": "Return"}]}}})",
+        "test");
     runner = add<DialogueRunner>("DialogueRunner");
     runner->variables().set_default_tree(*Value::parse(R"({"ZADRoute": {"day": 4}})"));
     runner->characters().load_json(R"({"zad": {"display_name": "ZAD", "color": "#b48cff",
@@ -254,6 +256,54 @@ TEST_F(DialogueLayoutTest, ChoicesAreButtonsAndADisabledOneCannotBeTaken) {
   EXPECT_EQ(runner->shown_text().text, "a smile.");
 }
 
+// The key that finished the line, pressed again at once (or held), must not pick a choice: the
+// first choice gets the focus only once the player moves it or after the guard.
+TEST_F(DialogueLayoutTest, AnAdvanceKeyRightAfterTheChoicesAppearPicksNone) {
+  timeline("ask", "zad: well?\n- Stay\n    stayed\n- Go\n    gone\n");
+  auto press = [this](const char* name) {
+    key(key_from_name(name), true);
+    frames(1);
+    key(key_from_name(name), false);
+    frames(1);
+  };
+  struct Case {
+    const char* how;
+    std::vector<const char*> keys;  // after the line; "" waits out the guard
+    const char* picked;             // nullptr: still choosing
+  };
+  const std::vector<Case> cases = {
+      {"Space again", {"Space"}, nullptr},
+      {"Return again", {"Return"}, nullptr},
+      {"Space twice", {"Space", "Space"}, nullptr},
+      {"Down then Space", {"Down", "Space"}, "stayed"},
+      {"Tab then Return", {"Tab", "Return"}, "stayed"},
+      {"Down twice then Space", {"Down", "Down", "Space"}, "gone"},
+      {"the guard then Space", {"", "Space"}, "stayed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    runner->start("ask");
+    seconds(0.5);
+    press("Space");  // finishes the line: the choices appear
+    ASSERT_TRUE(runner->is_awaiting_choice());
+    for (const char* k : c.keys) {
+      if (*k) {
+        press(k);
+      } else {
+        seconds(choices()->focus_guard_seconds + 0.1);
+      }
+    }
+    if (c.picked) {
+      EXPECT_EQ(runner->shown_text().text, c.picked);
+    } else {
+      EXPECT_TRUE(runner->is_awaiting_choice());
+      EXPECT_TRUE(choices()->is_focus_pending());
+    }
+    runner->end_timeline(true);
+    frames(1);
+  }
+}
+
 TEST_F(DialogueLayoutTest, TheHistoryListsWhatWasSaidJoinedAndChosen) {
   timeline("h", R"(join zad
 zad: pick one.
@@ -420,6 +470,54 @@ neighbour: bye.
   EXPECT_EQ(portraits->portrait_of("zad"), nullptr);
   EXPECT_EQ(PortraitLayer::position_x("0.4"), 0.4);
   EXPECT_EQ(PortraitLayer::position_x("somewhere"), 0.5);
+}
+
+// A timeline's `style` line swaps the style shown; a start goes back to the default one, a saved
+// state brings its style back, and an unknown name shows the default style with one error.
+TEST_F(DialogueLayoutTest, ATimelineShowsInTheStyleItNames) {
+  layout->set_named_style_maker("night", [] {
+    auto style = std::make_unique<LayoutStyle>();
+    style->make_child<TextBoxLayer>("NightBox")->box_animation_in = TextBoxLayer::AnimationIn::None;
+    return style;
+  });
+  timeline("styled", "style night\nzad: hello\nstyle default\nplain again\n");
+  timeline("plain", "just text\n");
+  timeline("typo", "style nigth\nhm\n");
+  runner->start("styled");
+  frames(1);
+  LayoutStyle* night = layout->made_style("night");
+  ASSERT_NE(night, nullptr);
+  EXPECT_EQ(layout->style(), night);
+  EXPECT_EQ(runner->active_layout_node(), night);
+  EXPECT_TRUE(night->is_visible());
+  auto* night_box = dynamic_cast<TextBoxLayer*>(night->get_node("NightBox"));
+  ASSERT_NE(night_box, nullptr);
+  frames(2);
+  EXPECT_EQ(night_box->dialog_text()->get_text(), "hello");
+  const Value saved = runner->get_full_state();
+  EXPECT_EQ(saved.as_dict().get("style"), Value("night"));
+
+  runner->advance();
+  frames(1);
+  LayoutStyle* plain = layout->made_style("default");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(layout->style(), plain);
+  EXPECT_FALSE(night->is_visible());
+  EXPECT_EQ(text_box()->dialog_text()->get_text(), "plain again");
+
+  runner->load_full_state(saved);
+  frames(1);
+  EXPECT_EQ(layout->style(), night);
+  runner->start("plain");
+  frames(1);
+  EXPECT_EQ(runner->style_name(), "default");
+  EXPECT_EQ(layout->style(), plain);
+  EXPECT_FALSE(night->is_visible());
+
+  runner->start("typo");
+  frames(1);
+  EXPECT_EQ(layout->style(), plain);
+  EXPECT_TRUE(logs.contains("ERROR: [Narrative] Unknown dialogue style 'nigth': the default style shows instead"));
 }
 
 TEST_F(DialogueLayoutTest, LayersReadTheStylesGlobalSettingsAndTheirOwnFolder) {

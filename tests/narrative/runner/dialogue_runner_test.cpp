@@ -521,7 +521,9 @@ leave zad
   runner->start("t");
   runner->advance();
   runner->choose(2);
-  const ValueList& h = runner->simple_history();
+  const std::vector<HistoryEntry>& entries = runner->simple_history();
+  ValueList h;
+  for (const HistoryEntry& e : entries) h.push_back(e.to_value());
   ASSERT_EQ(h.size(), 4u);
   EXPECT_EQ(h[0], Value::dict({{"event_type", "Character"}, {"text", "ZAD joined"}}));
   EXPECT_EQ(

@@ -84,5 +84,27 @@ TEST(TimelineChecker, WithoutVariablesFileOnlyNotesThatVariablesWentUnchecked) {
   std::filesystem::remove_all(dir);
 }
 
+// A `style` line names one of the styles the game registers; any name passes while none is.
+TEST(TimelineChecker, StyleLinesNameARegisteredStyle) {
+  const auto dir = std::filesystem::temp_directory_path() / "zad_checker_styles";
+  std::filesystem::create_directories(dir);
+  { std::ofstream(dir / "a.timeline") << "style zad\nfirst\nstyle narator\nstyle default\nstyle\n"; }
+  { std::ofstream(dir / "variables.json") << "{}"; }
+  CommandRegistry commands;
+  {
+    TimelineChecker checker(StoryFiles::from_directory(dir.string()), commands);
+    const auto lines = texts(checker.run());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("a.timeline:5: style is written: style NAME"), std::string::npos) << lines[0];
+  }
+  commands.add_style("zad");
+  commands.add_style("narrator");
+  TimelineChecker checker(StoryFiles::from_directory(dir.string()), commands);
+  const auto lines = texts(checker.run());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], (dir / "a.timeline").string() + ":3: unknown dialogue style 'narator'");
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zad
