@@ -118,6 +118,15 @@ void File::_ready() {
     _runner = services->dialogue_runner;
     _global = services->global;
   }
+  // Before anything reads or writes the save directory: saves a kill cut short go, and a global
+  // info file that can never be read is replaced once, here, instead of failing every save.
+  const SaveFiles saves = SaveFiles::in_data_dir();
+  saves.remove_stale_files();
+  if (DialogueRunner* r = runner()) {
+    if (FileStatus st = saves.repair_global_info(r->saves().save_password()); !st) {
+      log::warning("[Narrative] Cannot repair the global info: " + st.message);
+    }
+  }
   _progress.start(this);
   delayed_start();
 }

@@ -150,16 +150,11 @@ SaveError SaveStore::save_slot(std::string_view slot_name, bool is_autosave, con
   const SaveFiles dir = files();
   const std::string password = save_password();
   if (SaveError e = fail(dir.ensure_global_info(password)); e != SaveError::Ok) return e;
-  if (SaveError e = fail(dir.write_slot_file(slot, SaveFiles::STATE_FILE, _runner.get_full_state(), password));
-      e != SaveError::Ok)
-    return e;
-  if (slot_info.is_dict()) {
-    if (SaveError e = fail(dir.write_slot_file(slot, SaveFiles::INFO_FILE, slot_info, password)); e != SaveError::Ok)
-      return e;
-  }
-  if (_latest_thumbnail) {
-    if (SaveError e = fail(dir.write_thumbnail(slot, *_latest_thumbnail)); e != SaveError::Ok) return e;
-  }
+  SaveFiles::SlotContents contents;
+  contents.state = _runner.get_full_state();
+  if (slot_info.is_dict()) contents.info = slot_info;
+  contents.thumbnail = _latest_thumbnail;
+  if (SaveError e = fail(dir.write_slot(slot, contents, password)); e != SaveError::Ok) return e;
   // Written last, so it only ever names a slot whose files are all there.
   if (SaveError e = fail(dir.write_latest_slot(slot, password)); e != SaveError::Ok) return e;
   _latest_saved_slot = slot;

@@ -61,17 +61,30 @@ TEST_F(SaveJobTest, AnEmptySlotNameIsAnInvalidParameterAndWritesNothing) {
   EXPECT_FALSE(fs::exists(files.root()));
 }
 
-TEST_F(SaveJobTest, AFailedWriteStopsTheJobBeforeTheLatestSlotRecord) {
+TEST_F(SaveJobTest, AFailedWriteKeepsThePreviousSaveWholeAndStopsBeforeTheLatestSlotRecord) {
   ASSERT_EQ(job("Save 1", 1)->run().error, FileError::Ok);
-  // The thumbnail of the next save does not make it to the disk.
+  const auto old_state = files.read_slot_file("Save 1", SaveFiles::STATE_FILE, "");
+  const auto old_info = files.read_slot_file("Save 1", SaveFiles::INFO_FILE, "");
+  ASSERT_TRUE(old_state.ok() && old_info.ok());
+  // The thumbnail of the next saves does not make it to the disk: the slot's state and info were
+  // written first, yet neither slot shows any of it.
   set_atomic_write_fault_hook([](const std::string& temp) { return temp.find("thumbnail.png") == std::string::npos; });
-  const SaveJobResult result = job("Save 2", 2)->run();
-  EXPECT_EQ(result.error, FileError::CantWrite);
-  EXPECT_FALSE(result.message.empty());
-  // What was written before the failure stays (whole files); the record still names Save 1.
-  EXPECT_TRUE(files.read_slot_file("Save 2", SaveFiles::INFO_FILE, "").ok());
-  EXPECT_FALSE(fs::exists(fs::path(files.root()) / "Save 2" / SaveFiles::THUMBNAIL_FILE));
+  for (const char* slot : {"Save 2", "Save 1"}) {
+    SCOPED_TRACE(slot);
+    const SaveJobResult result = job(slot, 2)->run();
+    EXPECT_EQ(result.error, FileError::CantWrite);
+    EXPECT_FALSE(result.message.empty());
+  }
+  EXPECT_FALSE(files.slot_exists("Save 2"));
+  EXPECT_FALSE(fs::exists(fs::path(files.root()) / "Save 2"));
+  EXPECT_EQ(*files.read_slot_file("Save 1", SaveFiles::STATE_FILE, ""), *old_state);
+  EXPECT_EQ(*files.read_slot_file("Save 1", SaveFiles::INFO_FILE, ""), *old_info);
+  EXPECT_TRUE(files.read_thumbnail("Save 1").ok());
   EXPECT_EQ(latest(), "Save 1");
+  // Nothing of the failed writes is left lying about.
+  for (const auto& entry : fs::recursive_directory_iterator(files.root())) {
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+  }
 }
 
 TEST_F(SaveJobTest, EntriesThatCameWithAFailedSlotAreStillWritten) {
