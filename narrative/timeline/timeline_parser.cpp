@@ -333,6 +333,9 @@ private:
   };
   using Slots = std::vector<Slot>;
 
+  static constexpr int MAX_BLOCK_DEPTH = 100;
+  int _depth = 0;
+
   void error(int line, std::string message) { _out.errors.push_back({line, std::move(message)}); }
 
   int add(std::unique_ptr<TimelineEvent> e) {
@@ -417,8 +420,16 @@ private:
   // The block under a header: links the header's `next` into it, or leaves it as an exit.
   void parse_body(size_t& pos, int indent, int header, Slots& exits, bool required) {
     if (pos < _lines.size() && _lines[pos].indent > indent) {
+      if (_depth >= MAX_BLOCK_DEPTH) {
+        // Each block is a level of recursion here: a hostile file gets this line, not a crash.
+        error(_lines[pos].number, "blocks nest deeper than " + std::to_string(MAX_BLOCK_DEPTH) + " levels");
+        skip_deeper(pos, indent);
+        return;
+      }
       const int first = count();
+      ++_depth;
       Slots body = parse_block(pos, _lines[pos].indent);
+      --_depth;
       if (count() > first) {
         at(header).next = first;
         exits.insert(exits.end(), body.begin(), body.end());

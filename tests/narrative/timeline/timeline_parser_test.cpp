@@ -254,5 +254,15 @@ TEST(TimelineParser, BrokenElifEndsTheChainWithoutSpuriousErrors) {
   EXPECT_NE(t.errors[0].message.find("elif needs a condition"), std::string::npos);
 }
 
+TEST(TimelineParser, BlocksNestedTooDeepAreOneErrorWithTheirLine) {
+  std::string source;
+  for (int level = 0; level < 5000; ++level) source += std::string(level, ' ') + "if true\n";
+  source += std::string(5000, ' ') + "zad: deep\nafter\n";
+  const auto t = TimelineParser::parse(source);
+  ASSERT_EQ(t.errors.size(), 1u);
+  EXPECT_EQ(t.errors[0].line, 102);
+  EXPECT_EQ(t.errors[0].message, "blocks nest deeper than 100 levels");
+}
+
 }  // namespace
 }  // namespace zad
