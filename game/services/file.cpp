@@ -66,6 +66,7 @@ FileError file_error_for(SaveError error) {
       return FileError::CantOpen;
     case SaveError::Damaged:
     case SaveError::StateRejected:
+    case SaveError::LoadLoop:
       return FileError::Corrupt;
     case SaveError::WrongPassword:
       return FileError::Unauthorized;
@@ -479,7 +480,8 @@ FileError File::load_game(const std::string& slot_name) {
 
   const SaveError error = store.load_slot(slot);
   if (error != SaveError::Ok) {
-    log::error("Failed to load slot '" + slot + "': " + save_error_name(error));
+    log::error("Failed to load slot '" + slot + "': " + save_error_name(error) +
+               (error == SaveError::LoadLoop ? ": " + store.last_error_message() : std::string()));
     // A file that did not read left the runner as it was: put the rest back too. A refused
     // state has replaced the runner's variables already, so that slot stays the current one.
     if (error != SaveError::StateRejected) {

@@ -137,6 +137,16 @@ SaveError SaveStore::load_slot(std::string_view slot_name) {
     return fail(error, state.message);
   }
   if (!state->is_dict()) return fail(SaveError::Damaged, "the state of save slot '" + slot + "' is not a dictionary");
+  // A timeline that saves and loads on the next line stored a state that resumes at that load.
+  if (const auto running = _runner.current_timeline(); running && _runner.is_executing_event()) {
+    const ValueDict& s = state->as_dict();
+    if (s.get("timeline") == Value(running->name()) && s.get("event_index").as_int(-1) == _runner.current_event_index()) {
+      const std::string where = "timeline '" + running->name() + "', event " +
+                                std::to_string(_runner.current_event_index());
+      return fail(SaveError::LoadLoop, "save slot '" + slot + "' resumes at the load that asks for it (" + where +
+                                                  ") and would load again for ever");
+    }
+  }
   if (!_runner.load_full_state(*state)) {
     return fail(SaveError::StateRejected, "the runner refused the state of save slot '" + slot + "'");
   }
