@@ -200,6 +200,19 @@ Value SaveStore::global_info_in(std::string_view section, std::string_view key, 
   return config->get_value(section, key, fallback);
 }
 
+Value SaveStore::global_setting(std::string_view key, const Value& fallback,
+                                const std::function<bool(const Value&)>& fits, std::string_view expected) const {
+  const Value stored = global_info(key);
+  if (stored.is_null()) return fallback;
+  if (fits(stored)) return stored;
+  const std::string report = std::string(key) + "=" + stored.to_text();
+  if (_reported_settings.insert(report).second) {
+    log::warning("[Narrative] The setting '" + std::string(key) + "' in '" + files().global_info_path() + "' is " +
+                 stored.to_text() + ", not " + std::string(expected) + "; using " + fallback.to_text() + ".");
+  }
+  return fallback;
+}
+
 SaveError SaveStore::set_global_info(std::string_view key, const Value& value) {
   return set_global_info_in(SaveFiles::MAIN_SECTION, key, value);
 }

@@ -15,6 +15,8 @@
 // ("slot_info" only when the writer has it); the seen-event history stores itself on it.
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +94,11 @@ public:
   // --- the global info store (section "main" unless one is named) ---
   Value global_info(std::string_view key, const Value& fallback = {}) const;
   Value global_info_in(std::string_view section, std::string_view key, const Value& fallback = {}) const;
+  // A setting kept in section "main": the stored value when `fits` accepts it, else the fallback.
+  // A stored value that does not fit (a text where a number belongs, a number out of range) gets
+  // one warning per key and value naming the key, what it should be and the fallback.
+  Value global_setting(std::string_view key, const Value& fallback, const std::function<bool(const Value&)>& fits,
+                       std::string_view expected) const;
   // Read-modify-write of global_info.txt under its lock; a null value removes the key.
   SaveError set_global_info(std::string_view key, const Value& value);
   SaveError set_global_info_in(std::string_view section, std::string_view key, const Value& value);
@@ -151,6 +158,7 @@ private:
   std::string _latest_saved_slot;
   std::string _last_error;
   mutable std::string _reported_default;
+  mutable std::set<std::string, std::less<>> _reported_settings;
 
   bool _autosave_enabled = false;
   AutosaveMode _autosave_mode = AutosaveMode::OnTimelineJumps;

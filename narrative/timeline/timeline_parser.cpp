@@ -1,5 +1,7 @@
 #include "narrative/timeline/timeline_parser.h"
 
+#include "engine/text/utf8.h"
+
 #include <array>
 
 namespace zad {
@@ -520,6 +522,20 @@ std::unique_ptr<TimelineEvent> TimelineParser::parse_line(std::string_view conte
 
 ParsedTimeline TimelineParser::parse(std::string_view source) {
   if (source.size() >= 3 && source.compare(0, 3, "\xEF\xBB\xBF") == 0) source.remove_prefix(3);
+  // A binary file (a picture saved under the wrong name) would otherwise read as lines of text.
+  int line_of_byte = 1;
+  for (size_t i = 0; i < source.size();) {
+    size_t length = 1;
+    const char32_t cp = utf8::decode(source, i, length);
+    if (cp == 0 || (cp == utf8::REPLACEMENT && length == 1)) {
+      ParsedTimeline refused;
+      refused.errors.push_back(
+          {line_of_byte, cp == 0 ? "the file is not text: it holds a NUL byte" : "the file is not text: it holds bytes that are not UTF-8"});
+      return refused;
+    }
+    if (cp == '\n') ++line_of_byte;
+    i += length;
+  }
   std::vector<Line> lines;
   int number = 0;
   size_t start = 0;
