@@ -456,7 +456,7 @@ Value Expression::eval(int root, const Lookup& lookup, std::string* error) const
     Value first;
   };
   std::vector<Frame> frames;
-  frames.push_back(Frame{root});
+  frames.push_back(Frame{root, 0, Value()});
   Value result;
   while (!frames.empty()) {
     Frame& frame = frames.back();
@@ -475,7 +475,7 @@ Value Expression::eval(int root, const Lookup& lookup, std::string* error) const
     if (frame.stage == 0) {
       frame.stage = 1;
       const int operand = n.a;
-      frames.push_back(Frame{operand});  // `frame` is not used after this
+      frames.push_back(Frame{operand, 0, Value()});  // `frame` is not used after this
       continue;
     }
     if (n.kind == Kind::Unary) {
@@ -502,7 +502,7 @@ Value Expression::eval(int root, const Lookup& lookup, std::string* error) const
       frame.first = std::move(result);
       frame.stage = 2;
       const int operand = n.b;
-      frames.push_back(Frame{operand});
+      frames.push_back(Frame{operand, 0, Value()});
       continue;
     }
     const Value& a = frame.first;
