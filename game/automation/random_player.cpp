@@ -14,6 +14,7 @@
 #include "engine/input/input_event.h"
 #include "engine/input/key_names.h"
 #include "engine/ui/base_button.h"
+#include "engine/ui/gui_input.h"
 #include "game/services/file.h"
 #include "game/services/services.h"
 #include "game/ui/title/url_button.h"
@@ -43,6 +44,15 @@ double resident_mb() {
   long pages_total = 0, pages_resident = 0;
   if (!(statm >> pages_total >> pages_resident)) return 0.0;
   return static_cast<double>(pages_resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Visible buttons that are never pressed: no click lands on them and no key activates them.
+std::vector<const BaseButton*> forbidden(SceneTree& tree) {
+  std::vector<const BaseButton*> out;
+  for (BaseButton* b : tree.root()->find_all_of_type<BaseButton>()) {
+    if (b->is_visible_in_tree() && never_pressed(*b)) out.push_back(b);
+  }
+  return out;
 }
 
 bool on_game_screen(SceneTree& tree) {
@@ -75,6 +85,20 @@ void RandomPlayer::key(SceneTree& tree, const char* name) {
 
 void RandomPlayer::release(SceneTree& tree) {
   if (_pressed) {
+    // The press reached the screen a frame after it was chosen, maybe a new screen: never let go
+    // over a button no soak presses (the press then comes to nothing, as a hand sliding off).
+    Control* under = GuiInput::of(tree).control_at(_pointer);
+    for (const BaseButton* b : forbidden(tree)) {
+      if (under && (under == b || b->is_ancestor_of(under))) {
+        auto away = std::make_unique<InputEventMouseMotion>();
+        away->position = Vector2(0, 0);
+        away->relative = away->position - _pointer;
+        away->button_mask = 1;
+        _pointer = away->position;
+        tree.push_input(std::move(away));
+        break;
+      }
+    }
     auto up = std::make_unique<InputEventMouseButton>();
     up->button = MouseButton::Left;
     up->pressed = false;
@@ -110,13 +134,25 @@ void RandomPlayer::play(SceneTree& tree) {
     if (click_a_button(tree)) return;
   }
   if (roll < 55) {
-    click(tree, Vector2(std::uniform_real_distribution<float>(0.0f, VIEW_WIDTH)(_random),
-                        std::uniform_real_distribution<float>(0.0f, VIEW_HEIGHT)(_random)));
+    const Vector2 at(std::uniform_real_distribution<float>(0.0f, VIEW_WIDTH)(_random),
+                     std::uniform_real_distribution<float>(0.0f, VIEW_HEIGHT)(_random));
+    for (const BaseButton* b : forbidden(tree)) {
+      if (b->get_global_rect().has_point(at)) return;
+    }
+    click(tree, at);
     return;
   }
   if (roll < 80) {
     static const char* const KEYS[] = {"Space", "Return", "Escape", "Tab", "Up", "Down", "Left", "Right", "H", "T"};
-    key(tree, KEYS[pick(static_cast<int>(std::size(KEYS)))]);
+    const char* name = KEYS[pick(static_cast<int>(std::size(KEYS)))];
+    const Control* focused = GuiInput::of(tree).focus_owner();
+    const bool activates = std::string_view(name) == "Space" || std::string_view(name) == "Return";
+    if (activates && focused) {
+      for (const BaseButton* b : forbidden(tree)) {
+        if (b == focused) return;
+      }
+    }
+    key(tree, name);
     return;
   }
   if (roll < 85) {

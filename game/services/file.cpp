@@ -140,7 +140,7 @@ Task File::delayed_start() {
   store.disconnect_autosave_handlers();
   store.stop_autosave_timer();
   if (!r->event_handled.is_connected(this)) r->event_handled.connect(this, &File::on_event_handled);
-  if (!store.saved.is_connected(this)) store.saved.connect(this, [this](const Value& notice) { on_saved(notice); });
+  if (!store.saved.is_connected(this)) store.saved.connect(this, [this](const SlotSaved& notice) { on_saved(notice); });
   Weak<File> self = this;
   r->seen_history().set_writer([self, store = &store](const std::string& key, Value history) {
     if (File* file = self.get()) {
@@ -359,9 +359,8 @@ void File::handle_result(const SaveJobResult& result) {
       SeenHistory& history = r->seen_history();
       const std::string key = history.key();
       set_history_key(result.slot_name);
-      ValueDict notice{{"slot_name", result.slot_name}, {"is_autosave", result.is_autosave}};
-      notice.set("slot_info", result.slot_info.is_dict() ? result.slot_info : Value(ValueDict()));
-      store.saved.emit(Value(std::move(notice)));
+      store.saved.emit(SlotSaved{result.slot_name, result.is_autosave,
+                                 result.slot_info.is_dict() ? result.slot_info : Value(ValueDict())});
       history.set_key(key);
     }
     log::info("[Narrative] Saved to slot \"" + result.slot_name + "\".");
@@ -372,11 +371,10 @@ void File::handle_result(const SaveJobResult& result) {
   save_completed.emit(result.slot_name, result.is_autosave, static_cast<int>(result.error));
 }
 
-void File::on_saved(const Value& notice) {
-  const ValueDict& n = notice.as_dict();
-  const std::string slot = n.get("slot_name").as_text();
+void File::on_saved(const SlotSaved& notice) {
+  const std::string& slot = notice.slot_name;
   if (slot.empty()) return;
-  if (n.get("slot_info").is_dict()) {
+  if (notice.slot_info.is_dict()) {
     _pending_info.erase(slot);
   } else if (auto it = _pending_info.find(slot); it != _pending_info.end()) {
     _pending_info.erase(it);
@@ -386,7 +384,7 @@ void File::on_saved(const Value& notice) {
     const ValueDict info = make_extra_info(r->saves().slot_info(slot).as_dict(), room);
     r->saves().set_slot_info(slot, Value(info));
   }
-  if (Global* run = run_state(); run && !n.get("is_autosave").as_bool()) run->current_slot_name = slot;
+  if (Global* run = run_state(); run && !notice.is_autosave) run->current_slot_name = slot;
 }
 
 void File::flush_saves() {

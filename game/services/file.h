@@ -40,6 +40,7 @@
 
 namespace zad {
 class DialogueRunner;
+struct SlotSaved;
 class Texture;
 class TimelineEvent;
 }  // namespace zad
@@ -139,7 +140,7 @@ private:
   void apply_saved_settings();
   std::shared_ptr<const Texture> thumbnail_for(ThumbnailMode mode);
   void handle_result(const SaveJobResult& result);
-  void on_saved(const Value& notice);
+  void on_saved(const SlotSaved& notice);
   void on_event_handled(TimelineEvent* event, bool is_text);
   void autosave_when_sent_away();
   // Global info entries the main loop does not write itself (the seen-text record, each slot's

@@ -25,7 +25,7 @@ void SeenHistory::bind(ClassBuilder<SeenHistory>& b) {
 SeenHistory::SeenHistory(DialogueRunner& runner, SaveStore& store) : _runner(runner), _store(store) {
   _runner.set_visited_test([this](const std::string& key) { return is_visited(key); });
   _runner.event_handled.connect(this, [this](TimelineEvent* e, bool is_text) { on_event_handled(e, is_text); });
-  _store.saved.connect(this, [this](const Value& notice) { on_saved(notice); });
+  _store.saved.connect(this, [this](const SlotSaved& notice) { on_saved(notice); });
 }
 
 SeenHistory::~SeenHistory() {
@@ -69,10 +69,9 @@ void SeenHistory::on_event_handled(TimelineEvent* event, bool is_text) {
       this, [this, key] { mark_visited(key); }, ConnectFlags::Once);
 }
 
-void SeenHistory::on_saved(const Value& notice) {
+void SeenHistory::on_saved(const SlotSaved& notice) {
   if (!_enabled) return;
-  const bool is_autosave = notice.as_dict().get("is_autosave", false).as_bool();
-  if (is_autosave ? _save_on_auto : _save_on_manual) save();
+  if (notice.is_autosave ? _save_on_auto : _save_on_manual) save();
 }
 
 SaveError SeenHistory::save() {

@@ -24,6 +24,7 @@ namespace zad {
 
 class DialogueRunner;
 class SaveStore;
+struct SlotSaved;
 class Timeline;
 class TimelineEvent;
 
@@ -69,7 +70,7 @@ public:
 
 private:
   void on_event_handled(TimelineEvent* event, bool is_text);
-  void on_saved(const Value& notice);
+  void on_saved(const SlotSaved& notice);
 
   DialogueRunner& _runner;
   SaveStore& _store;

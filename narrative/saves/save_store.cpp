@@ -8,6 +8,12 @@
 
 namespace zad {
 
+Value SlotSaved::to_value() const {
+  ValueDict notice{{"slot_name", slot_name}, {"is_autosave", is_autosave}};
+  if (slot_info.is_dict()) notice.set("slot_info", slot_info);
+  return Value(std::move(notice));
+}
+
 void SaveStore::bind(ClassBuilder<SaveStore>& b) {
   b.read_only("default_slot_name", &SaveStore::default_slot_name);
   b.property("autosave_enabled", &SaveStore::autosave_enabled, &SaveStore::set_autosave_enabled);
@@ -168,10 +174,8 @@ SaveError SaveStore::save_slot(std::string_view slot_name, bool is_autosave, con
   // Written last, so it only ever names a slot whose files are all there.
   if (SaveError e = fail(dir.write_latest_slot(slot, password)); e != SaveError::Ok) return e;
   _latest_saved_slot = slot;
-  ValueDict notice{{"slot_name", slot}, {"is_autosave", is_autosave}};
-  if (slot_info.is_dict()) notice.set("slot_info", slot_info.deep_copy());
   log::info("[Narrative] Saved to slot \"" + slot + "\".");
-  saved.emit(Value(std::move(notice)));
+  saved.emit(SlotSaved{slot, is_autosave, slot_info.is_dict() ? slot_info.deep_copy() : Value()});
   return SaveError::Ok;
 }
 

@@ -11,8 +11,8 @@
 // Autosave: while the autosave flag is on, the store saves the runner's state to the default slot
 // by its mode: when a timeline starts or ends, on every text line, or every autosave_delay()
 // seconds of game time. A game that writes its own saves disconnects these handlers and stops the
-// timer. Whoever writes a slot raises `saved` with {"slot_name", "is_autosave", "slot_info"}
-// ("slot_info" only when the writer has it); the seen-event history stores itself on it.
+// timer. Whoever writes a slot raises `saved` with a SlotSaved; the seen-event history stores
+// itself on it.
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +35,16 @@ class DialogueRunner;
 class Texture;
 
 enum class AutosaveMode { OnTimelineJumps = 0, OnTimer = 1, OnText = 2 };
+
+// What `saved` tells: a slot was written whole.
+struct SlotSaved {
+  std::string slot_name;
+  bool is_autosave = false;
+  Value slot_info;  // the info written with it (a dictionary), or null when the writer had none
+
+  // {"slot_name", "is_autosave", "slot_info" (when there is one)}.
+  Value to_value() const;
+};
 
 class SaveStore : public Registered<SaveStore, Object> {
 public:
@@ -135,8 +145,8 @@ public:
   // Details of the last failure (the file and the reason), for warning lines.
   const std::string& last_error_message() const { return _last_error; }
 
-  // {"slot_name", "is_autosave", "slot_info"?}: a slot was written (raised by whoever wrote it).
-  Signal<Value> saved;
+  // A slot was written (raised by whoever wrote it).
+  Signal<SlotSaved> saved;
   // The slot's state was loaded into the runner.
   Signal<std::string> slot_loaded;
   // An entry of the global info was set through this store (section, key), so that a reader can

@@ -189,7 +189,7 @@ TEST_F(FileSaves, SlotInfoTheLatestSlotRecordAndTheSavedNotification) {
   runner->variables().write("ZADRoute.is_night", Value(true));
   runner->variables().write("current_room_name", Value("apartment/kitchen/kitchen"));
   std::vector<Value> notices;
-  store().saved.connect([&](const Value& notice) { notices.push_back(notice); });
+  store().saved.connect([&](const SlotSaved& notice) { notices.push_back(notice.to_value()); });
   ASSERT_EQ(file().save_game("Save 3", false, ThumbnailMode::None,
                              {{"room", Value("apartment/hallway/hallway")}, {"note", Value::list({1, 2})}}),
             FileError::Ok);
