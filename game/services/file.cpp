@@ -141,6 +141,7 @@ Task File::delayed_start() {
   store.stop_autosave_timer();
   if (!r->event_handled.is_connected(this)) r->event_handled.connect(this, &File::on_event_handled);
   if (!store.saved.is_connected(this)) store.saved.connect(this, [this](const SlotSaved& notice) { on_saved(notice); });
+  r->seen_history().set_slot_key_prefix(VISITED_HISTORY_KEY_PREFIX);
   Weak<File> self = this;
   r->seen_history().set_writer([self, store = &store](const std::string& key, Value history) {
     if (File* file = self.get()) {
@@ -354,14 +355,9 @@ void File::handle_result(const SaveJobResult& result) {
     if (r) {
       SaveStore& store = r->saves();
       store.set_latest_saved_slot(result.slot_name);
-      // The seen history stores itself under its current key when it hears `saved`; a later
-      // request may have switched the key to another slot meanwhile, so point it at this one.
-      SeenHistory& history = r->seen_history();
-      const std::string key = history.key();
-      set_history_key(result.slot_name);
+      // The seen history stores itself for the slot the notice names.
       store.saved.emit(SlotSaved{result.slot_name, result.is_autosave,
                                  result.slot_info.is_dict() ? result.slot_info : Value(ValueDict())});
-      history.set_key(key);
     }
     log::info("[Narrative] Saved to slot \"" + result.slot_name + "\".");
   } else {

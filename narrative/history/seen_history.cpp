@@ -71,18 +71,26 @@ void SeenHistory::on_event_handled(TimelineEvent* event, bool is_text) {
 
 void SeenHistory::on_saved(const SlotSaved& notice) {
   if (!_enabled) return;
-  if (notice.is_autosave ? _save_on_auto : _save_on_manual) save();
+  if (notice.is_autosave ? _save_on_auto : _save_on_manual) save_for_slot(notice.slot_name);
 }
 
 SaveError SeenHistory::save() {
+  return save_under(_key);
+}
+
+SaveError SeenHistory::save_for_slot(std::string_view slot) {
+  return save_under(_slot_key_prefix.empty() || slot.empty() ? _key : _slot_key_prefix + std::string(slot));
+}
+
+SaveError SeenHistory::save_under(const std::string& key) {
   if (!_enabled) return SaveError::Ok;
   if (_writer) {
-    _writer(_key, Value(_visited).deep_copy());
+    _writer(key, Value(_visited).deep_copy());
     return SaveError::Ok;
   }
-  const SaveError error = _store.set_global_info(_key, Value(_visited));
+  const SaveError error = _store.set_global_info(key, Value(_visited));
   if (error != SaveError::Ok) {
-    log::warning("[Narrative] Cannot store the seen-event history under '" + _key + "': " + save_error_name(error));
+    log::warning("[Narrative] Cannot store the seen-event history under '" + key + "': " + save_error_name(error));
   }
   return error;
 }

@@ -114,5 +114,21 @@ TEST_F(SeenHistoryTest, SkippingOnlyVisitedLinesStopsAtTheFirstNewOne) {
   EXPECT_TRUE(runner->is_awaiting_text());
 }
 
+// With a slot key prefix, a notice for a slot stores under that slot's key, whatever key the
+// history names meanwhile (a later save request may already have switched it).
+TEST_F(SeenHistoryTest, WithASlotKeyPrefixANoticeStoresForTheSlotItNames) {
+  history().set_slot_key_prefix("visited_event_history_content_");
+  use_slot("Save 2");
+  runner->start("night");
+  runner->advance();
+  store().saved.emit(SlotSaved{"Save 1", false, Value()});
+  EXPECT_EQ(history().key(), "visited_event_history_content_Save 2");
+  EXPECT_EQ(store().global_info("visited_event_history_content_Save 1"), Value::dict({{key(0), true}, {key(1), true}}));
+  EXPECT_TRUE(store().global_info("visited_event_history_content_Save 2").is_null());
+  // An explicit save still goes under the current key.
+  ASSERT_EQ(history().save(), SaveError::Ok);
+  EXPECT_EQ(store().global_info("visited_event_history_content_Save 2"), Value::dict({{key(0), true}, {key(1), true}}));
+}
+
 }  // namespace
 }  // namespace zad
