@@ -4,8 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
-#include "engine/render/display.h"
-#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "game/services/global.h"
 #include "game/services/services.h"
@@ -31,10 +29,6 @@ std::string local_datetime_text() {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
   return text;
-}
-
-std::shared_ptr<Texture> copy_of(const Texture& image) {
-  return std::make_shared<Texture>(image.width(), image.height(), image.pixels());
 }
 
 // "manual_advance" and "variables" of a runner state, each when missing or not a dictionary.
@@ -220,7 +214,7 @@ FileError File::save_game(const std::string& slot_name, bool is_autosave, Thumbn
   job->is_autosave = is_autosave;
   job->state = std::move(state);
   job->slot_info = Value(info).deep_copy();
-  job->thumbnail = thumbnail_for(thumbnail_mode);
+  job->thumbnail = _thumbnails.for_save(store, get_tree(), thumbnail_mode);
   job->encryption_password = store.save_password();
   job->global_info = take_global_info();
   _pending_info[slot] = Value(std::move(info));
@@ -229,48 +223,15 @@ FileError File::save_game(const std::string& slot_name, bool is_autosave, Thumbn
 }
 
 std::shared_ptr<Texture> File::capture_thumbnail() const {
-  if (_capture) {
-    std::shared_ptr<Texture> image = _capture();
-    if (!image || image->width() <= 0 || image->height() <= 0) return nullptr;
-    return SaveJob::thumbnail_copy(*image);
-  }
-  Display* display = Display::current();
-  if (!display || !display->renderer().is_ready()) return nullptr;
-  // Headless runs draw only on demand: draw the tree as it stands now.
-  if (display->is_headless()) {
-    if (SceneTree* tree = get_tree()) display->renderer().render(*tree);
-  }
-  return display->renderer().capture_scaled(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT);
-}
-
-std::shared_ptr<const Texture> File::thumbnail_for(ThumbnailMode mode) {
-  DialogueRunner* r = runner();
-  if (!r || mode == ThumbnailMode::None) return nullptr;
-  SaveStore& store = r->saves();
-  if (mode == ThumbnailMode::StoreOnly && _thumbnail_prepared && store.latest_thumbnail()) {
-    std::shared_ptr<Texture> picture = SaveJob::thumbnail_copy(*store.latest_thumbnail());
-    store.set_latest_thumbnail(copy_of(*picture));
-    return picture;
-  }
-  std::shared_ptr<Texture> capture = capture_thumbnail();
-  if (capture) store.set_latest_thumbnail(copy_of(*capture));
-  if (mode == ThumbnailMode::TakeAndStore) _thumbnail_prepared = false;
-  return capture;
+  return _thumbnails.capture(get_tree());
 }
 
 void File::prepare_save_thumbnail(bool force) {
-  DialogueRunner* r = runner();
-  if (!r) return;
-  SaveStore& store = r->saves();
-  if (_thumbnail_prepared && !force && store.latest_thumbnail()) return;
-  std::shared_ptr<Texture> capture = capture_thumbnail();
-  if (!capture) return;
-  store.set_latest_thumbnail(std::move(capture));
-  _thumbnail_prepared = true;
+  if (DialogueRunner* r = runner()) _thumbnails.prepare(r->saves(), get_tree(), force);
 }
 
 void File::reset_prepared_thumbnail() {
-  _thumbnail_prepared = false;
+  _thumbnails.reset();
 }
 
 ValueDict File::make_extra_info(const ValueDict& extra_info, const std::string& force_room) const {

@@ -36,6 +36,7 @@
 #include "engine/files/file_error.h"
 #include "game/common/custom_resources/progress_store.h"
 #include "game/services/save_queue.h"
+#include "game/services/save_thumbnails.h"
 #include "game/services/seen_text.h"
 
 namespace zad {
@@ -48,9 +49,6 @@ class TimelineEvent;
 namespace zad::game {
 
 class Global;
-
-// What a save request does about the slot's thumbnail.
-enum class ThumbnailMode { None = 0, TakeAndStore = 1, StoreOnly = 2 };
 
 class File : public Registered<File, Node> {
 public:
@@ -77,7 +75,7 @@ public:
   void prepare_save_thumbnail(bool force = false);
   // Forgets that a thumbnail was prepared (the runner's latest thumbnail stays).
   void reset_prepared_thumbnail();
-  bool has_prepared_thumbnail() const { return _thumbnail_prepared; }
+  bool has_prepared_thumbnail() const { return _thumbnails.is_prepared(); }
   // Slot info: "is_night", "day", "room", "datetime" and whatever extra_info carries.
   ValueDict make_extra_info(const ValueDict& extra_info = {}, const std::string& force_room = "") const;
   void reset_visited_history_for_slot(const std::string& slot_name);
@@ -95,11 +93,9 @@ public:
            _seen_text.has_changes();
   }
 
-  // Where thumbnails come from: the whole viewport as it is shown now, any size (it is resized).
-  // Unset, the display's renderer is read (drawn first in headless runs, which draw only on
-  // demand); without a display there is no thumbnail.
-  using ViewportCapture = std::function<std::shared_ptr<Texture>()>;
-  void set_viewport_capture(ViewportCapture capture) { _capture = std::move(capture); }
+  // Where thumbnails come from (see SaveThumbnails::set_viewport_capture).
+  using ViewportCapture = SaveThumbnails::ViewportCapture;
+  void set_viewport_capture(ViewportCapture capture) { _thumbnails.set_viewport_capture(std::move(capture)); }
   // The viewport now at the thumbnail size; null when there is nothing to read.
   std::shared_ptr<Texture> capture_thumbnail() const;
 
@@ -138,7 +134,6 @@ private:
   std::string resolve_load_slot(const std::string& slot_name) const;
   void set_history_key(const std::string& slot_name);
   void apply_saved_settings();
-  std::shared_ptr<const Texture> thumbnail_for(ThumbnailMode mode);
   void handle_result(const SaveJobResult& result);
   void on_saved(const SlotSaved& notice);
   void on_event_handled(TimelineEvent* event, bool is_text);
@@ -158,8 +153,7 @@ private:
   ProgressStore _progress;
   SeenText _seen_text;
   std::map<std::string, Value, std::less<>> _pending_info;
-  ViewportCapture _capture;
-  bool _thumbnail_prepared = false;
+  SaveThumbnails _thumbnails;
   bool _started = false;
   ValueDict _global_info_pending;
   bool _global_info_write_scheduled = false;
