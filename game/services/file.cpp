@@ -136,6 +136,10 @@ Task File::delayed_start() {
   if (!r->event_handled.is_connected(this)) r->event_handled.connect(this, &File::on_event_handled);
   if (!store.saved.is_connected(this)) store.saved.connect(this, [this](const SlotSaved& notice) { on_saved(notice); });
   r->seen_history().set_slot_key_prefix(VISITED_HISTORY_KEY_PREFIX);
+  store.set_slot_writer([self = Weak<File>(this)](const std::string& slot, bool is_autosave, const Value& info) {
+    if (File* file = self.get()) return file->write_for_store(slot, is_autosave, info);
+    return SlotWriteOutcome{SaveError::WriteFailed, "the save service has gone"};
+  });
   Weak<File> self = this;
   r->seen_history().set_writer([self, store = &store](const std::string& key, Value history) {
     if (File* file = self.get()) {
@@ -304,7 +308,37 @@ void File::settle_writes() {
   }
 }
 
+SlotWriteOutcome File::write_for_store(const std::string& slot, bool is_autosave, const Value& slot_info) {
+  DialogueRunner* r = runner();
+  if (!r) return {SaveError::WriteFailed, "no dialogue runner"};
+  SaveStore& store = r->saves();
+  // The info given as it is; without one, the slot's own completed as the game's saves have it.
+  ValueDict info = slot_info.is_dict()
+                       ? slot_info.as_dict()
+                       : make_extra_info(store.slot_info(slot).as_dict(), r->get_variable(CURRENT_ROOM_NAME).as_text());
+  auto job = std::make_shared<SaveJob>(store.files(), slot);
+  job->is_autosave = is_autosave;
+  job->state = r->get_full_state();
+  job->slot_info = Value(info).deep_copy();
+  // The store's latest picture as it is, as its own saves take it; none keeps the slot's.
+  if (const auto& latest = store.latest_thumbnail()) {
+    job->thumbnail = std::make_shared<Texture>(latest->width(), latest->height(), latest->pixels());
+    job->thumbnail_as_is = true;
+  }
+  job->encryption_password = store.save_password();
+  job->global_info = take_global_info();
+  _pending_info[slot] = Value(std::move(info));
+  _last_slot_result.reset();
+  _saves.enqueue(std::move(job));
+  // The store's callers expect the slot on disk when it answers.
+  settle_writes();
+  if (!_last_slot_result || _last_slot_result->slot_name != slot) return {SaveError::WriteFailed, "the save was not written"};
+  if (_last_slot_result->error == FileError::Ok) return {};
+  return {save_error_from(_last_slot_result->error), _last_slot_result->message};
+}
+
 void File::handle_result(const SaveJobResult& result) {
+  if (!result.global_info_only) _last_slot_result = result;
   if (result.global_info_only) {
     if (result.error != FileError::Ok) {
       log::warning(std::string("Failed to write the global info: ") + file_error_name(result.error));
@@ -382,7 +416,10 @@ void File::_exit_tree() {
   _progress.save_game_context_if_unsaved();
   settle_writes();
   _pending_info.clear();
-  if (DialogueRunner* r = runner()) r->seen_history().set_writer(nullptr);
+  if (DialogueRunner* r = runner()) {
+    r->seen_history().set_writer(nullptr);
+    r->saves().set_slot_writer(nullptr);
+  }
 }
 
 // --- loading ---

@@ -1,6 +1,7 @@
 #pragma once
-// File: the persistence service. It writes every save slot itself (the dialogue runner's own
-// autosave is switched off at start), keeps the cross-slot seen-text record with skip-seen, and
+// File: the persistence service. It writes every save slot through its worker: its own requests,
+// and the runner's save store's (plugged in as the store's slot writer at start; the store's own
+// autosave handlers are switched off, since the game autosaves on its own schedule). It keeps the cross-slot seen-text record with skip-seen, and
 // owns the progress records (meta progress, unlocks, game context) through its ProgressStore.
 // Created at start before anything asks it for a record; lives for the whole run and keeps
 // running while the tree is paused, so that save completions arrive under the pause menu.
@@ -27,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@
 namespace zad {
 class DialogueRunner;
 struct SlotSaved;
+struct SlotWriteOutcome;
 class Texture;
 class TimelineEvent;
 }  // namespace zad
@@ -136,6 +139,9 @@ private:
   void apply_saved_settings();
   void handle_result(const SaveJobResult& result);
   void on_saved(const SlotSaved& notice);
+  // The store's own saves (its save_slot from a timeline or a script), written by the worker
+  // like the game's: what the store would write, completed as the game's saves have it.
+  SlotWriteOutcome write_for_store(const std::string& slot, bool is_autosave, const Value& slot_info);
   void on_event_handled(TimelineEvent* event, bool is_text);
   void autosave_when_sent_away();
   // Global info entries the main loop does not write itself (the seen-text record, each slot's
@@ -157,6 +163,8 @@ private:
   bool _started = false;
   ValueDict _global_info_pending;
   bool _global_info_write_scheduled = false;
+  // The outcome of the last slot job, for write_for_store.
+  std::optional<SaveJobResult> _last_slot_result;
   // Last, so it goes first: it waits for a job in flight (whose result is then dropped).
   SaveQueue _saves;
 };

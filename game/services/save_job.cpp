@@ -84,7 +84,7 @@ SaveJobResult SaveJob::run_slot_save() const {
     result.slot_info = slot_info.deep_copy();
     contents.info = slot_info;
   }
-  if (thumbnail) contents.thumbnail = thumbnail_copy(*thumbnail);
+  if (thumbnail) contents.thumbnail = thumbnail_as_is ? thumbnail : thumbnail_copy(*thumbnail);
   if (fail(result, files.write_slot(slot_name, contents, encryption_password))) return result;
   fail(result, files.update_global_info(encryption_password, [&](ConfigFile& config) {
     for (const auto& [key, value] : global_info) config.set_value(SaveFiles::MAIN_SECTION, key, value);

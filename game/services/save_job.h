@@ -50,6 +50,8 @@ public:
   Value slot_info;  // a dictionary, or null for none
   // Never the runner's latest thumbnail object; null for a save without a picture.
   std::shared_ptr<const Texture> thumbnail;
+  // Written at its own size instead of the thumbnail size (the save store's own saves do that).
+  bool thumbnail_as_is = false;
   std::string encryption_password;  // "" for plain files
   // Entries of section "main" of global_info.txt, unshared with the main loop.
   ValueDict global_info;

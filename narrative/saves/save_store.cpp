@@ -163,6 +163,10 @@ SaveError SaveStore::load_slot(std::string_view slot_name) {
 SaveError SaveStore::save_slot(std::string_view slot_name, bool is_autosave, const Value& slot_info) {
   const std::string slot = resolve(slot_name);
   if (!SaveFiles::check_slot_name(slot)) return fail(SaveError::InvalidSlotName, "refused slot name '" + slot + "'");
+  if (_slot_writer) {
+    SlotWriteOutcome outcome = _slot_writer(slot, is_autosave, slot_info);
+    return outcome.error == SaveError::Ok ? SaveError::Ok : fail(outcome.error, std::move(outcome.message));
+  }
   const SaveFiles dir = files();
   const std::string password = save_password();
   if (SaveError e = fail(dir.ensure_global_info(password)); e != SaveError::Ok) return e;

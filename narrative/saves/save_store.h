@@ -46,6 +46,12 @@ struct SlotSaved {
   Value to_value() const;
 };
 
+// What a plugged-in slot writer answers (see SaveStore::set_slot_writer).
+struct SlotWriteOutcome {
+  SaveError error = SaveError::Ok;
+  std::string message;  // what failed, naming the file; empty on success
+};
+
 class SaveStore : public Registered<SaveStore, Object> {
 public:
   static constexpr const char* TYPE_NAME = "SaveStore";
@@ -97,6 +103,13 @@ public:
   // dictionary, the latest thumbnail when there is one, and the latest-slot record; then raises
   // `saved`. Files are written here, on the main loop.
   SaveError save_slot(std::string_view slot = "", bool is_autosave = false, const Value& slot_info = {});
+  // A game that writes its slots elsewhere (its save worker) plugs in here, and every save of the
+  // store (its autosave, save_slot from a timeline or a script) goes that way: the writer takes
+  // the runner's state, the info and the latest thumbnail as save_slot would, answers once the
+  // slot is written, and raises `saved` itself. Null: the store writes on the main loop.
+  using SlotWriter = std::function<SlotWriteOutcome(const std::string& slot, bool is_autosave, const Value& slot_info)>;
+  void set_slot_writer(SlotWriter writer) { _slot_writer = std::move(writer); }
+  bool has_slot_writer() const { return static_cast<bool>(_slot_writer); }
   SaveError delete_slot(std::string_view slot);
   // The slot afterwards exists with an empty state and info and no thumbnail ("" is the default).
   SaveError reset_slot(std::string_view slot = "");
@@ -165,6 +178,7 @@ private:
   std::optional<std::string> _password;
   std::optional<std::string> _default_slot;
   std::shared_ptr<Texture> _latest_thumbnail;
+  SlotWriter _slot_writer;
   std::string _latest_saved_slot;
   std::string _last_error;
   mutable std::string _reported_default;

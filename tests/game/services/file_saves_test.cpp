@@ -226,6 +226,24 @@ TEST_F(FileSaves, ASaveTheRunnerMakesItselfGetsItsInfoCompleted) {
   EXPECT_EQ(run().current_slot_name, "Save 4");
 }
 
+// The store's own saves (a timeline's or a script's save_slot) take the game's one save path:
+// written by the worker, whole, reported like the game's, and on disk when the store answers.
+TEST_F(FileSaves, TheStoresOwnSavesGoThroughTheWorker) {
+  ASSERT_TRUE(store().has_slot_writer());
+  runner->variables().write("ZADRoute.day", Value(6));
+  ASSERT_EQ(store().save_slot("Save 5", false, Value::dict({{"day", 6}})), SaveError::Ok);
+  EXPECT_EQ(completions, (std::vector<Completion>{{"Save 5", false, 0}}));
+  EXPECT_EQ(day_of(stored_state("Save 5")), 6);
+  EXPECT_EQ(stored_info("Save 5"), Value::dict({{"day", 6}}));
+  EXPECT_EQ(store().latest_slot(), "Save 5");
+
+  fs::create_directories(dir().root());
+  std::ofstream(fs::path(dir().root()) / "Blocked") << "not a folder";
+  EXPECT_EQ(store().save_slot("Blocked"), SaveError::WriteFailed);
+  EXPECT_NE(store().last_error_message().find("Blocked' is not a folder"), std::string::npos)
+      << store().last_error_message();
+}
+
 TEST_F(FileSaves, TheStartTakesAutosavingOverAndAppliesTheTextSpeed) {
   EXPECT_FALSE(store().autosave_handlers_connected());
   EXPECT_FALSE(store().autosave_timer_running());
