@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FullDiskTest : public FileSavesTest {
-protected:
+ protected:
   ~FullDiskTest() override {
     set_atomic_write_fault_hook(nullptr);
     if (mounted) ::umount2(saves.c_str(), MNT_DETACH);
@@ -71,14 +71,16 @@ TEST_F(FullDiskTest, AFailedSaveKeepsThePreviousOneWholeAndTheGameSaysSo) {
   if (real_disk) {
     fill_leaving(8);  // the new state and info fit, the new thumbnail does not
   } else {
-    set_atomic_write_fault_hook([](const std::string& temp) { return temp.find("thumbnail.png") == std::string::npos; });
+    set_atomic_write_fault_hook(
+        [](const std::string& temp) { return temp.find("thumbnail.png") == std::string::npos; });
   }
   runner->variables().write("ZADRoute.day", Value(3));
   LogCapture log;
   ASSERT_EQ(file().save_game("Save 1", false, game::ThumbnailMode::TakeAndStore), FileError::Ok);
   ASSERT_TRUE(wait_for_completions(2));
   EXPECT_EQ(completions[1], (Completion{"Save 1", false, static_cast<int>(FileError::CantWrite)}));
-  EXPECT_TRUE(log.contains("WARNING: Failed to save slot 'Save 1': " + std::string(file_error_name(FileError::CantWrite))))
+  EXPECT_TRUE(
+      log.contains("WARNING: Failed to save slot 'Save 1': " + std::string(file_error_name(FileError::CantWrite))))
       << ::testing::PrintToString(log.lines);
   EXPECT_FALSE(log.contains("Saved to slot"));
   EXPECT_EQ(stored_state("Save 1"), old_state);

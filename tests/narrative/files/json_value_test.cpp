@@ -18,8 +18,8 @@ TEST(JsonValue, NestingDeeperThanTheLimitIsAnErrorWithThePlace) {
   EXPECT_FALSE(from_json(deep, &error));
   EXPECT_EQ(error, "line 2, column 256: nested deeper than 256 levels");
 
-  const std::string fine = "// [[[[\n{\"a\": \"" + std::string(1000, '{') + "\", /* [[[ */ \"b\": " +
-                           std::string(255, '[') + std::string(255, ']') + "}";
+  const std::string fine = "// [[[[\n{\"a\": \"" + std::string(1000, '{') +
+                           "\", /* [[[ */ \"b\": " + std::string(255, '[') + std::string(255, ']') + "}";
   auto value = parse_json_value(fine, &error);
   ASSERT_TRUE(value) << error;
   EXPECT_EQ(value->as_dict().get("a").as_text().size(), 1000u);
