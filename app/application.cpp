@@ -15,6 +15,7 @@
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/files/atomic_write.h"
 #include "engine/files/content_fs.h"
 #include "engine/files/data_dir.h"
 #include "engine/files/image_io.h"
@@ -109,6 +110,10 @@ bool Application::start() {
   for (const auto& f : _options.features) _platform->set_feature(f, true);
   if (_options.debug) _platform->set_debug(true);
   if (!_options.data_dir.empty()) DataDir::set_override(_options.data_dir);
+  // Replacements a kill cut short left their temporary files; nothing else would remove them.
+  if (const int stale = remove_stale_temp_files(DataDir::root()); stale > 0) {
+    log::info("Removed " + std::to_string(stale) + " temporary files left by interrupted writes.");
+  }
   if (_options.seed) std::srand(static_cast<unsigned>(*_options.seed));
 
   _content = std::make_unique<ContentFS>();

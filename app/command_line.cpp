@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 
 namespace zad {
 
@@ -49,10 +51,20 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     } else if (a == "--script") {
       auto v = value("a FILE");
       if (!v) return std::nullopt;
+      std::error_code ec;
+      if (std::filesystem::is_directory(*v, ec)) {
+        error = "--script needs a FILE, and '" + *v + "' is a folder";
+        return std::nullopt;
+      }
       cl.script = *v;
     } else if (a == "--data-dir") {
       auto v = value("a DIR");
       if (!v) return std::nullopt;
+      // An empty one would silently fall back to the player's own data directory.
+      if (v->empty()) {
+        error = "--data-dir needs a DIR, not an empty text";
+        return std::nullopt;
+      }
       cl.data_dir = *v;
     } else if (a == "--content") {
       auto v = value("a DIR");
@@ -81,7 +93,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       if (!v) return std::nullopt;
       double s = 0;
       auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), s);
-      if (ec != std::errc() || p != v->data() + v->size() || s < 0) {
+      // from_chars reads "nan" and "inf" too: neither is a time the game could ever reach.
+      if (ec != std::errc() || p != v->data() + v->size() || !std::isfinite(s) || s < 0) {
         error = "--quit-after needs SECONDS (a number >= 0), not '" + *v + "'";
         return std::nullopt;
       }

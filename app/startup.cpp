@@ -5,6 +5,7 @@
 #include "engine/automation/layout_commands.h"
 #include "engine/core/scene_tree.h"
 #include "engine/files/content_fs.h"
+#include "game/automation/random_player.h"
 #include "game/services/services.h"
 #include "game/stages/room_commands.h"
 #include "game/stages/scene_manager.h"
@@ -47,6 +48,8 @@ bool start_game(StartupContext& context) {
     game::register_room_commands(*context.driver);
 
     register_layout_commands(*context.driver);
+
+    game::register_soak_commands(*context.driver);
   }
   return game::SceneManager::show_screen(context.tree, FIRST_SCREEN);
 }

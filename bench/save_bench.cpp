@@ -29,6 +29,7 @@
 #include "engine/ui/ui_types.h"
 #include "game/game_types.h"
 #include "game/services/file.h"
+#include "game/services/save_job.h"
 #include "game/services/services.h"
 #include "narrative/narrative_types.h"
 #include "narrative/runner/dialogue_runner.h"
@@ -230,6 +231,21 @@ void BM_BurstOf100Lines(benchmark::State& state) {
   state.counters["autosaves_written"] = static_cast<double>(written);
 }
 BENCHMARK(BM_BurstOf100Lines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The worker's side of one save: the whole slot written into a staging folder and switched with
+// the old one (state with the story's variable tree, info, a 480 x 270 thumbnail, the latest-slot
+// record), on the main loop here so that nothing else runs meanwhile.
+void BM_SlotWrittenWhole(benchmark::State& state) {
+  SaveBenchGame game;
+  game::File& file = game::file();
+  const std::string slot = file.default_slot_name();
+  auto job = std::make_shared<game::SaveJob>(game.runner->saves().files(), slot);
+  job->state = game.runner->get_full_state();
+  job->slot_info = Value(file.make_extra_info());
+  job->thumbnail = game::SaveJob::thumbnail_copy(*Texture::filled(1920, 1080, Color(0.3, 0.4, 0.5, 1)));
+  for (auto _ : state) benchmark::DoNotOptimize(job->run());
+}
+BENCHMARK(BM_SlotWrittenWhole)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 #include "engine/files/atomic_write.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -84,6 +86,46 @@ FileStatus atomic_write(const std::string& path, std::span<const uint8_t> bytes)
 
 FileStatus atomic_write_text(const std::string& path, std::string_view text) {
   return atomic_write(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+bool parse_writer_suffix(std::string_view suffix, long& pid) {
+  const size_t dash = suffix.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == suffix.size()) return false;
+  auto digits = [](std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(suffix.substr(0, dash)) || !digits(suffix.substr(dash + 1)) || dash > 9) return false;
+  pid = std::stol(std::string(suffix.substr(0, dash)));
+  return true;
+}
+
+bool writer_alive(long pid) {
+  if (pid <= 0 || pid == ::getpid()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+bool is_temp_file_name(std::string_view name) {
+  const size_t at = name.rfind(".tmp");
+  long pid = 0;
+  return name.size() > 1 && name.front() == '.' && at != std::string_view::npos && at > 1 &&
+         parse_writer_suffix(name.substr(at + 4), pid);
+}
+
+int remove_stale_temp_files(const std::string& folder) {
+  namespace fs = std::filesystem;
+  int removed = 0;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, fs::directory_options::none, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code type_ec;
+    if (!is_temp_file_name(name) || !it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
+    long pid = 0;
+    parse_writer_suffix(std::string_view(name).substr(name.rfind(".tmp") + 4), pid);
+    if (writer_alive(pid)) continue;
+    if (fs::remove(it->path(), type_ec)) ++removed;
+  }
+  return removed;
 }
 
 FileResult<std::string> read_file(const std::string& path) {

@@ -18,6 +18,16 @@ namespace zad {
 FileStatus atomic_write(const std::string& path, std::span<const uint8_t> bytes);
 FileStatus atomic_write_text(const std::string& path, std::string_view text);
 
+// Temporary files are named ".<file name>.tmp<pid>-<n>" beside their target.
+bool is_temp_file_name(std::string_view name);
+// "<pid>-<n>" (the end of a temporary name): true and the writer's pid when it is one.
+bool parse_writer_suffix(std::string_view suffix, long& pid);
+// Whether the process that wrote a temporary name is still running (another copy of the game).
+bool writer_alive(long pid);
+// Removes, below `folder` (any depth, never through a symbolic link), every temporary file an
+// interrupted replacement left: those of writers that no longer run. Answers how many went.
+int remove_stale_temp_files(const std::string& folder);
+
 // Reads a whole file (plain bytes). NotFound when it does not exist.
 FileResult<std::string> read_file(const std::string& path);
 

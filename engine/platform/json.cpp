@@ -63,7 +63,45 @@ std::string to_json(const Value& value, int indent) {
   return to_nlohmann(value).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string json_nesting_problem(std::string_view text, int max_depth) {
+  int depth = 0;
+  size_t line = 1, line_start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') {
+      ++line;
+      line_start = i + 1;
+    } else if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\') ++i;
+      }
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      while (i + 1 < text.size() && text[i + 1] != '\n') ++i;
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      for (i += 2; i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/'); ++i) {
+        if (text[i] == '\n') {
+          ++line;
+          line_start = i + 1;
+        }
+      }
+      ++i;
+    } else if (c == '[' || c == '{') {
+      if (++depth > max_depth) {
+        return "line " + std::to_string(line) + ", column " + std::to_string(i - line_start + 1) +
+               ": nested deeper than " + std::to_string(max_depth) + " levels";
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return {};
+}
+
 std::optional<Value> from_json(std::string_view text, std::string* error) {
+  if (std::string problem = json_nesting_problem(text); !problem.empty()) {
+    if (error) *error = problem;
+    return std::nullopt;
+  }
   ordered_json j = ordered_json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
   if (j.is_discarded()) {
     if (error) *error = "malformed JSON";

@@ -7,6 +7,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/node.h"
 #include "engine/files/content_fs.h"
+#include "engine/platform/json.h"
 #include "engine/resources/packed_scene.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/resources/scene_data.h"
@@ -342,6 +343,11 @@ std::shared_ptr<Resource> SceneFileReader::read(ResourceLoader& loader, const st
 
 std::shared_ptr<Resource> SceneFileReader::read_text(ResourceLoader& loader, const std::string& path,
                                                      const std::string& text, std::string& error) {
+  // The readers below walk the nodes recursively: refuse a hostile depth before parsing.
+  if (std::string problem = json_nesting_problem(text); !problem.empty()) {
+    error = "bad JSON at " + problem;
+    return nullptr;
+  }
   Json j;
   try {
     j = Json::parse(text, nullptr, true, true);

@@ -4,8 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
-#include "engine/render/display.h"
-#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "game/services/global.h"
 #include "game/services/services.h"
@@ -32,10 +30,6 @@ std::string local_datetime_text() {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
   return text;
-}
-
-std::shared_ptr<Texture> copy_of(const Texture& image) {
-  return std::make_shared<Texture>(image.width(), image.height(), image.pixels());
 }
 
 // "manual_advance" and "variables" of a runner state, each when missing or not a dictionary.
@@ -67,6 +61,7 @@ FileError file_error_for(SaveError error) {
       return FileError::CantOpen;
     case SaveError::Damaged:
     case SaveError::StateRejected:
+    case SaveError::LoadLoop:
       return FileError::Corrupt;
     case SaveError::WrongPassword:
       return FileError::Unauthorized;
@@ -119,6 +114,15 @@ void File::_ready() {
     _runner = services->dialogue_runner;
     _global = services->global;
   }
+  // Before anything reads or writes the save directory: saves a kill cut short go, and a global
+  // info file that can never be read is replaced once, here, instead of failing every save.
+  const SaveFiles saves = SaveFiles::in_data_dir();
+  saves.remove_stale_files();
+  if (DialogueRunner* r = runner()) {
+    if (FileStatus st = saves.repair_global_info(r->saves().save_password()); !st) {
+      log::warning("[Narrative] Cannot repair the global info: " + st.message);
+    }
+  }
   _progress.start(this);
   delayed_start();
 }
@@ -131,7 +135,12 @@ Task File::delayed_start() {
   store.disconnect_autosave_handlers();
   store.stop_autosave_timer();
   if (!r->event_handled.is_connected(this)) r->event_handled.connect(this, &File::on_event_handled);
-  if (!store.saved.is_connected(this)) store.saved.connect(this, [this](const Value& notice) { on_saved(notice); });
+  if (!store.saved.is_connected(this)) store.saved.connect(this, [this](const SlotSaved& notice) { on_saved(notice); });
+  r->seen_history().set_slot_key_prefix(VISITED_HISTORY_KEY_PREFIX);
+  store.set_slot_writer([self = Weak<File>(this)](const std::string& slot, bool is_autosave, const Value& info) {
+    if (File* file = self.get()) return file->write_for_store(slot, is_autosave, info);
+    return SlotWriteOutcome{SaveError::WriteFailed, "the save service has gone"};
+  });
   Weak<File> self = this;
   r->seen_history().set_writer([self, store = &store](const std::string& key, Value history) {
     if (File* file = self.get()) {
@@ -212,7 +221,7 @@ FileError File::save_game(const std::string& slot_name, bool is_autosave, Thumbn
   job->is_autosave = is_autosave;
   job->state = std::move(state);
   job->slot_info = Value(info).deep_copy();
-  job->thumbnail = thumbnail_for(thumbnail_mode);
+  job->thumbnail = _thumbnails.for_save(store, get_tree(), thumbnail_mode);
   job->encryption_password = store.save_password();
   job->global_info = take_global_info();
   _pending_info[slot] = Value(std::move(info));
@@ -221,48 +230,15 @@ FileError File::save_game(const std::string& slot_name, bool is_autosave, Thumbn
 }
 
 std::shared_ptr<Texture> File::capture_thumbnail() const {
-  if (_capture) {
-    std::shared_ptr<Texture> image = _capture();
-    if (!image || image->width() <= 0 || image->height() <= 0) return nullptr;
-    return SaveJob::thumbnail_copy(*image);
-  }
-  Display* display = Display::current();
-  if (!display || !display->renderer().is_ready()) return nullptr;
-  // Headless runs draw only on demand: draw the tree as it stands now.
-  if (display->is_headless()) {
-    if (SceneTree* tree = get_tree()) display->renderer().render(*tree);
-  }
-  return display->renderer().capture_scaled(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT);
-}
-
-std::shared_ptr<const Texture> File::thumbnail_for(ThumbnailMode mode) {
-  DialogueRunner* r = runner();
-  if (!r || mode == ThumbnailMode::None) return nullptr;
-  SaveStore& store = r->saves();
-  if (mode == ThumbnailMode::StoreOnly && _thumbnail_prepared && store.latest_thumbnail()) {
-    std::shared_ptr<Texture> picture = SaveJob::thumbnail_copy(*store.latest_thumbnail());
-    store.set_latest_thumbnail(copy_of(*picture));
-    return picture;
-  }
-  std::shared_ptr<Texture> capture = capture_thumbnail();
-  if (capture) store.set_latest_thumbnail(copy_of(*capture));
-  if (mode == ThumbnailMode::TakeAndStore) _thumbnail_prepared = false;
-  return capture;
+  return _thumbnails.capture(get_tree());
 }
 
 void File::prepare_save_thumbnail(bool force) {
-  DialogueRunner* r = runner();
-  if (!r) return;
-  SaveStore& store = r->saves();
-  if (_thumbnail_prepared && !force && store.latest_thumbnail()) return;
-  std::shared_ptr<Texture> capture = capture_thumbnail();
-  if (!capture) return;
-  store.set_latest_thumbnail(std::move(capture));
-  _thumbnail_prepared = true;
+  if (DialogueRunner* r = runner()) _thumbnails.prepare(r->saves(), get_tree(), force);
 }
 
 void File::reset_prepared_thumbnail() {
-  _thumbnail_prepared = false;
+  _thumbnails.reset();
 }
 
 ValueDict File::make_extra_info(const ValueDict& extra_info, const std::string& force_room) const {
@@ -335,7 +311,37 @@ void File::settle_writes() {
   }
 }
 
+SlotWriteOutcome File::write_for_store(const std::string& slot, bool is_autosave, const Value& slot_info) {
+  DialogueRunner* r = runner();
+  if (!r) return {SaveError::WriteFailed, "no dialogue runner"};
+  SaveStore& store = r->saves();
+  // The info given as it is; without one, the slot's own completed as the game's saves have it.
+  ValueDict info = slot_info.is_dict()
+                       ? slot_info.as_dict()
+                       : make_extra_info(store.slot_info(slot).as_dict(), r->get_variable(CURRENT_ROOM_NAME).as_text());
+  auto job = std::make_shared<SaveJob>(store.files(), slot);
+  job->is_autosave = is_autosave;
+  job->state = r->get_full_state();
+  job->slot_info = Value(info).deep_copy();
+  // The store's latest picture as it is, as its own saves take it; none keeps the slot's.
+  if (const auto& latest = store.latest_thumbnail()) {
+    job->thumbnail = std::make_shared<Texture>(latest->width(), latest->height(), latest->pixels());
+    job->thumbnail_as_is = true;
+  }
+  job->encryption_password = store.save_password();
+  job->global_info = take_global_info();
+  _pending_info[slot] = Value(std::move(info));
+  _last_slot_result.reset();
+  _saves.enqueue(std::move(job));
+  // The store's callers expect the slot on disk when it answers.
+  settle_writes();
+  if (!_last_slot_result || _last_slot_result->slot_name != slot) return {SaveError::WriteFailed, "the save was not written"};
+  if (_last_slot_result->error == FileError::Ok) return {};
+  return {save_error_from(_last_slot_result->error), _last_slot_result->message};
+}
+
 void File::handle_result(const SaveJobResult& result) {
+  if (!result.global_info_only) _last_slot_result = result;
   if (result.global_info_only) {
     if (result.error != FileError::Ok) {
       log::warning(std::string("Failed to write the global info: ") + file_error_name(result.error));
@@ -347,15 +353,9 @@ void File::handle_result(const SaveJobResult& result) {
     if (r) {
       SaveStore& store = r->saves();
       store.set_latest_saved_slot(result.slot_name);
-      // The seen history stores itself under its current key when it hears `saved`; a later
-      // request may have switched the key to another slot meanwhile, so point it at this one.
-      SeenHistory& history = r->seen_history();
-      const std::string key = history.key();
-      set_history_key(result.slot_name);
-      ValueDict notice{{"slot_name", result.slot_name}, {"is_autosave", result.is_autosave}};
-      notice.set("slot_info", result.slot_info.is_dict() ? result.slot_info : Value(ValueDict()));
-      store.saved.emit(Value(std::move(notice)));
-      history.set_key(key);
+      // The seen history stores itself for the slot the notice names.
+      store.saved.emit(SlotSaved{result.slot_name, result.is_autosave,
+                                 result.slot_info.is_dict() ? result.slot_info : Value(ValueDict())});
     }
     log::info("[Narrative] Saved to slot \"" + result.slot_name + "\".");
   } else {
@@ -365,11 +365,10 @@ void File::handle_result(const SaveJobResult& result) {
   save_completed.emit(result.slot_name, result.is_autosave, static_cast<int>(result.error));
 }
 
-void File::on_saved(const Value& notice) {
-  const ValueDict& n = notice.as_dict();
-  const std::string slot = n.get("slot_name").as_text();
+void File::on_saved(const SlotSaved& notice) {
+  const std::string& slot = notice.slot_name;
   if (slot.empty()) return;
-  if (n.get("slot_info").is_dict()) {
+  if (notice.slot_info.is_dict()) {
     _pending_info.erase(slot);
   } else if (auto it = _pending_info.find(slot); it != _pending_info.end()) {
     _pending_info.erase(it);
@@ -381,7 +380,7 @@ void File::on_saved(const Value& notice) {
       log::warning("Cannot complete the info of slot '" + slot + "': " + save_error_name(error));
     }
   }
-  if (Global* run = run_state(); run && !n.get("is_autosave").as_bool()) run->current_slot_name = slot;
+  if (Global* run = run_state(); run && !notice.is_autosave) run->current_slot_name = slot;
 }
 
 void File::flush_saves() {
@@ -422,7 +421,10 @@ void File::_exit_tree() {
   _progress.save_game_context_if_unsaved();
   settle_writes();
   _pending_info.clear();
-  if (DialogueRunner* r = runner()) r->seen_history().set_writer(nullptr);
+  if (DialogueRunner* r = runner()) {
+    r->seen_history().set_writer(nullptr);
+    r->saves().set_slot_writer(nullptr);
+  }
 }
 
 // --- loading ---
@@ -476,7 +478,8 @@ FileError File::load_game(const std::string& slot_name) {
 
   const SaveError error = store.load_slot(slot);
   if (error != SaveError::Ok) {
-    log::error("Failed to load slot '" + slot + "': " + save_error_name(error));
+    log::error("Failed to load slot '" + slot + "': " + save_error_name(error) +
+               (error == SaveError::LoadLoop ? ": " + store.last_error_message() : std::string()));
     load_failed.emit(slot, static_cast<int>(file_error_for(error)));
     // A file that did not read left the runner as it was: put the rest back too. A refused
     // state has replaced the runner's variables already, so that slot stays the current one.

@@ -1,6 +1,7 @@
 #pragma once
-// File: the persistence service. It writes every save slot itself (the dialogue runner's own
-// autosave is switched off at start), keeps the cross-slot seen-text record with skip-seen, and
+// File: the persistence service. It writes every save slot through its worker: its own requests,
+// and the runner's save store's (plugged in as the store's slot writer at start; the store's own
+// autosave handlers are switched off, since the game autosaves on its own schedule). It keeps the cross-slot seen-text record with skip-seen, and
 // owns the progress records (meta progress, unlocks, game context) through its ProgressStore.
 // Created at start before anything asks it for a record; lives for the whole run and keeps
 // running while the tree is paused, so that save completions arrive under the pause menu.
@@ -27,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,10 +38,13 @@
 #include "engine/files/file_error.h"
 #include "game/common/custom_resources/progress_store.h"
 #include "game/services/save_queue.h"
+#include "game/services/save_thumbnails.h"
 #include "game/services/seen_text.h"
 
 namespace zad {
 class DialogueRunner;
+struct SlotSaved;
+struct SlotWriteOutcome;
 class Texture;
 class TimelineEvent;
 }  // namespace zad
@@ -47,9 +52,6 @@ class TimelineEvent;
 namespace zad::game {
 
 class Global;
-
-// What a save request does about the slot's thumbnail.
-enum class ThumbnailMode { None = 0, TakeAndStore = 1, StoreOnly = 2 };
 
 class File : public Registered<File, Node> {
 public:
@@ -80,7 +82,7 @@ public:
   void prepare_save_thumbnail(bool force = false);
   // Forgets that a thumbnail was prepared (the runner's latest thumbnail stays).
   void reset_prepared_thumbnail();
-  bool has_prepared_thumbnail() const { return _thumbnail_prepared; }
+  bool has_prepared_thumbnail() const { return _thumbnails.is_prepared(); }
   // Slot info: "is_night", "day", "room", "datetime" and whatever extra_info carries.
   ValueDict make_extra_info(const ValueDict& extra_info = {}, const std::string& force_room = "") const;
   void reset_visited_history_for_slot(const std::string& slot_name);
@@ -98,11 +100,9 @@ public:
            _seen_text.has_changes();
   }
 
-  // Where thumbnails come from: the whole viewport as it is shown now, any size (it is resized).
-  // Unset, the display's renderer is read (drawn first in headless runs, which draw only on
-  // demand); without a display there is no thumbnail.
-  using ViewportCapture = std::function<std::shared_ptr<Texture>()>;
-  void set_viewport_capture(ViewportCapture capture) { _capture = std::move(capture); }
+  // Where thumbnails come from (see SaveThumbnails::set_viewport_capture).
+  using ViewportCapture = SaveThumbnails::ViewportCapture;
+  void set_viewport_capture(ViewportCapture capture) { _thumbnails.set_viewport_capture(std::move(capture)); }
   // The viewport now at the thumbnail size; null when there is nothing to read.
   std::shared_ptr<Texture> capture_thumbnail() const;
 
@@ -142,9 +142,11 @@ private:
   std::string resolve_load_slot(const std::string& slot_name) const;
   void set_history_key(const std::string& slot_name);
   void apply_saved_settings();
-  std::shared_ptr<const Texture> thumbnail_for(ThumbnailMode mode);
   void handle_result(const SaveJobResult& result);
-  void on_saved(const Value& notice);
+  void on_saved(const SlotSaved& notice);
+  // The store's own saves (its save_slot from a timeline or a script), written by the worker
+  // like the game's: what the store would write, completed as the game's saves have it.
+  SlotWriteOutcome write_for_store(const std::string& slot, bool is_autosave, const Value& slot_info);
   void on_event_handled(TimelineEvent* event, bool is_text);
   void autosave_when_sent_away();
   // Global info entries the main loop does not write itself (the seen-text record, each slot's
@@ -162,11 +164,12 @@ private:
   ProgressStore _progress;
   SeenText _seen_text;
   std::map<std::string, Value, std::less<>> _pending_info;
-  ViewportCapture _capture;
-  bool _thumbnail_prepared = false;
+  SaveThumbnails _thumbnails;
   bool _started = false;
   ValueDict _global_info_pending;
   bool _global_info_write_scheduled = false;
+  // The outcome of the last slot job, for write_for_store.
+  std::optional<SaveJobResult> _last_slot_result;
   // Last, so it goes first: it waits for a job in flight (whose result is then dropped).
   SaveQueue _saves;
 };

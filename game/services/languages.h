@@ -27,6 +27,11 @@ public:
                                                            {"Turkish", "tr"},
                                                            {"Spanish", "es"}}};
   static constexpr const char* LANGUAGE_KEY = "language";
+  static constexpr const char* EXPECTED_INDEX = "a language number from 0 to 5";
+  // Whether a stored value names one of LANGUAGES by its position.
+  static bool is_index(const Value& v) {
+    return v.is_int() && v.as_int() >= 0 && v.as_int() < static_cast<int64_t>(LANGUAGES.size());
+  }
 
   // Limits the index to the table, switches the locale, reports the language to analytics and,
   // with persist, stores the index.

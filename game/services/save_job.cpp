@@ -77,23 +77,15 @@ SaveJobResult SaveJob::run_slot_save() const {
   }
   if (fail(result, make_folder(files.root()))) return result;
   if (fail(result, files.ensure_global_info(encryption_password))) return result;
-  if (fail(result, make_folder(*folder))) return result;
 
-  const FileStatus state_written =
-      state.is_dict()
-          ? files.write_slot_file(slot_name, SaveFiles::STATE_FILE, state, encryption_password)
-          : files.write_slot_file(slot_name, SaveFiles::STATE_FILE, Value(ValueDict()), encryption_password);
-  if (fail(result, state_written)) return result;
+  SaveFiles::SlotContents contents;
+  contents.state = state;
   if (slot_info.is_dict()) {
     result.slot_info = slot_info.deep_copy();
-    if (fail(result, files.write_slot_file(slot_name, SaveFiles::INFO_FILE, slot_info, encryption_password))) {
-      return result;
-    }
+    contents.info = slot_info;
   }
-  if (thumbnail) {
-    const std::shared_ptr<Texture> picture = thumbnail_copy(*thumbnail);
-    if (fail(result, files.write_thumbnail(slot_name, *picture))) return result;
-  }
+  if (thumbnail) contents.thumbnail = thumbnail_as_is ? thumbnail : thumbnail_copy(*thumbnail);
+  if (fail(result, files.write_slot(slot_name, contents, encryption_password))) return result;
   fail(result, files.update_global_info(encryption_password, [&](ConfigFile& config) {
     for (const auto& [key, value] : global_info) config.set_value(SaveFiles::MAIN_SECTION, key, value);
     config.set_value(SaveFiles::MAIN_SECTION, SaveFiles::LATEST_SLOT_KEY, Value(slot_name));

@@ -4,9 +4,10 @@
 // the runner's state and of the slot info, its own thumbnail image and the password text, plus
 // the save directory's path. run() touches nothing else, so it may run on any thread.
 //
-// Files are written in this order, each replaced whole: state.txt, info.txt, thumbnail.png and
-// last the latest-slot record in global_info.txt, so that record only ever names a slot whose
-// files were all written. The first failure stops the job and is its result.
+// The slot (state.txt, info.txt, thumbnail.png) is written all or nothing by SaveFiles::write_slot,
+// then the latest-slot record in global_info.txt, so that record only ever names a slot whose
+// files were all written. The first failure stops the job and is its result; the slot then
+// still holds the previous save, whole.
 //
 // A job may also carry global info entries (the seen-text record, slots' seen histories) that go
 // into global_info.txt in the same locked read-modify-write as the latest slot, keeping that
@@ -49,6 +50,8 @@ public:
   Value slot_info;  // a dictionary, or null for none
   // Never the runner's latest thumbnail object; null for a save without a picture.
   std::shared_ptr<const Texture> thumbnail;
+  // Written at its own size instead of the thumbnail size (the save store's own saves do that).
+  bool thumbnail_as_is = false;
   std::string encryption_password;  // "" for plain files
   // Entries of section "main" of global_info.txt, unshared with the main loop.
   ValueDict global_info;

@@ -1,6 +1,7 @@
 #include "game/services/save_queue.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zad::game {
 
@@ -21,14 +22,29 @@ void SaveQueue::enqueue(std::shared_ptr<SaveJob> job) {
     return job->is_autosave && waiting.is_autosave && !waiting.global_info_only() &&
            waiting.slot_name == job->slot_name;
   };
-  std::erase_if(_queue, [&](const std::shared_ptr<const SaveJob>& waiting) {
-    if (!replaced(*waiting)) return false;
-    for (const auto& [key, value] : waiting->global_info) {
+  // The newest job takes the place of the oldest one it replaces: a stream of other saves can
+  // then never push it back for ever.
+  std::optional<size_t> place;
+  for (size_t i = 0; i < _queue.size();) {
+    if (!replaced(*_queue[i])) {
+      ++i;
+      continue;
+    }
+    for (const auto& [key, value] : _queue[i]->global_info) {
       if (!job->global_info.has(key)) job->global_info.set(key, value);
     }
-    return true;
-  });
-  _queue.push_back(std::move(job));
+    if (!place) place = i;
+    _queue.erase(_queue.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  if (!place) {
+    _queue.push_back(std::move(job));
+  } else {
+    // Jobs behind it now run after it: their copies of its entries are older and must not win.
+    for (size_t i = *place; i < _queue.size(); ++i) {
+      for (const auto& [key, value] : job->global_info) _queue[i]->global_info.erase(key);
+    }
+    _queue.insert(_queue.begin() + static_cast<std::ptrdiff_t>(*place), std::move(job));
+  }
   start();
 }
 
@@ -67,7 +83,7 @@ void SaveQueue::flush() {
     if (_on_result) _on_result(flight->result);
   }
   while (!_queue.empty()) {
-    std::shared_ptr<const SaveJob> job = std::move(_queue.front());
+    std::shared_ptr<SaveJob> job = std::move(_queue.front());
     _queue.pop_front();
     const SaveJobResult result = job->run();
     if (_on_result) _on_result(result);

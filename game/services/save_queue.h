@@ -3,11 +3,14 @@
 // that writes them one at a time. Owned by the File service; everything here but SaveJob::run
 // happens on the main loop.
 //
-// An autosave that is still waiting when a newer autosave of the same slot arrives is dropped
+// An autosave that is still waiting when a newer autosave of the same slot arrives is replaced
 // (manual saves and the job being written are never dropped), so a burst of text lines writes at
-// most one autosave after the one in progress. A waiting global-info-only job gives way to a newer
-// one the same way. The global info entries of a dropped job move to the job that replaced it
-// (its own entries, being newer, win), so no entry is lost with it. When no thread can be started the job runs on the
+// most one autosave after the one in progress. The newer job takes the replaced one's place in
+// the queue (the newest state at the oldest position), so a stream of manual saves can never
+// keep it waiting for ever. A waiting global-info-only job gives way to a newer one the same way.
+// The global info entries of a dropped job move to the job that replaced it (its own entries,
+// being newer, win), and jobs that now run after it lose their older copies of its entries, so
+// no entry is lost and none goes back in time. When no thread can be started the job runs on the
 // main loop at once, so the queue still drains. Each result goes to the handler given at
 // construction, on the main loop: at the end of the frame in which the worker finished, or at
 // once for jobs run here.
@@ -54,7 +57,7 @@ private:
   void complete(const std::shared_ptr<Flight>& flight);
 
   ResultHandler _on_result;
-  std::deque<std::shared_ptr<const SaveJob>> _queue;
+  std::deque<std::shared_ptr<SaveJob>> _queue;
   std::shared_ptr<Flight> _flight;
   bool _starting = false;
   bool _flushing = false;

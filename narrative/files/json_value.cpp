@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/platform/json.h"
+
 namespace zad {
 namespace {
 
@@ -75,6 +77,11 @@ private:
 }  // namespace
 
 std::optional<Value> parse_json_value(std::string_view text, std::string* error) {
+  // What is built here is walked recursively later (copies, comparisons, writing it out).
+  if (std::string problem = json_nesting_problem(text); !problem.empty()) {
+    if (error) *error = "malformed JSON: " + problem;
+    return std::nullopt;
+  }
   ValueBuilder builder;
   const bool ok = Json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
   if (!ok || !builder.result) {

@@ -25,7 +25,7 @@ void SeenHistory::bind(ClassBuilder<SeenHistory>& b) {
 SeenHistory::SeenHistory(DialogueRunner& runner, SaveStore& store) : _runner(runner), _store(store) {
   _runner.set_visited_test([this](const std::string& key) { return is_visited(key); });
   _runner.event_handled.connect(this, [this](TimelineEvent* e, bool is_text) { on_event_handled(e, is_text); });
-  _store.saved.connect(this, [this](const Value& notice) { on_saved(notice); });
+  _store.saved.connect(this, [this](const SlotSaved& notice) { on_saved(notice); });
 }
 
 SeenHistory::~SeenHistory() {
@@ -69,21 +69,28 @@ void SeenHistory::on_event_handled(TimelineEvent* event, bool is_text) {
       this, [this, key] { mark_visited(key); }, ConnectFlags::Once);
 }
 
-void SeenHistory::on_saved(const Value& notice) {
+void SeenHistory::on_saved(const SlotSaved& notice) {
   if (!_enabled) return;
-  const bool is_autosave = notice.as_dict().get("is_autosave", false).as_bool();
-  if (is_autosave ? _save_on_auto : _save_on_manual) (void)save();  // save() logs its own failure
+  if (notice.is_autosave ? _save_on_auto : _save_on_manual) (void)save_for_slot(notice.slot_name);  // logs its own failure
 }
 
 SaveError SeenHistory::save() {
+  return save_under(_key);
+}
+
+SaveError SeenHistory::save_for_slot(std::string_view slot) {
+  return save_under(_slot_key_prefix.empty() || slot.empty() ? _key : _slot_key_prefix + std::string(slot));
+}
+
+SaveError SeenHistory::save_under(const std::string& key) {
   if (!_enabled) return SaveError::Ok;
   if (_writer) {
-    _writer(_key, Value(_visited).deep_copy());
+    _writer(key, Value(_visited).deep_copy());
     return SaveError::Ok;
   }
-  const SaveError error = _store.set_global_info(_key, Value(_visited));
+  const SaveError error = _store.set_global_info(key, Value(_visited));
   if (error != SaveError::Ok) {
-    log::warning("[Narrative] Cannot store the seen-event history under '" + _key + "': " + save_error_name(error));
+    log::warning("[Narrative] Cannot store the seen-event history under '" + key + "': " + save_error_name(error));
   }
   return error;
 }

@@ -6,8 +6,9 @@
 //
 // A text line counts once the player moves past it (a line on screen is not seen yet, so
 // "skip only visited" never skips a new line); any other event counts when the runner handles it.
-// The history is stored in the save store's global info under the current key when the store
-// raises `saved` (manual saves and autosaves, each as configured), and read back by load().
+// The history is stored in the save store's global info when the store raises `saved` (manual
+// saves and autosaves, each as configured): under the current key, or, with a slot key prefix,
+// under the key of the slot that was saved; load() reads it back.
 //
 // Owned by the DialogueRunner (runner.seen_history()); it answers the runner's visited test.
 // Main thread only.
@@ -24,6 +25,7 @@ namespace zad {
 
 class DialogueRunner;
 class SaveStore;
+struct SlotSaved;
 class Timeline;
 class TimelineEvent;
 
@@ -62,6 +64,13 @@ public:
 
   // Writes the history to the global info under key(). Nothing when switched off.
   SaveError save();
+  // A game that keeps a history per save slot names its keys "<prefix><slot>": a slot's save then
+  // stores the history under that slot's key, whatever key() names meanwhile. Empty (the
+  // default): every save stores under key().
+  void set_slot_key_prefix(std::string prefix) { _slot_key_prefix = std::move(prefix); }
+  const std::string& slot_key_prefix() const { return _slot_key_prefix; }
+  // What a `saved` notice for `slot` does: save() under that slot's key.
+  SaveError save_for_slot(std::string_view slot);
   // Replaces the history with what the global info holds under key() (empty when nothing).
   void load();
   // Forgets everything; with `save`, also what is stored under key().
@@ -69,7 +78,8 @@ public:
 
 private:
   void on_event_handled(TimelineEvent* event, bool is_text);
-  void on_saved(const Value& notice);
+  void on_saved(const SlotSaved& notice);
+  SaveError save_under(const std::string& key);
 
   DialogueRunner& _runner;
   SaveStore& _store;
@@ -77,6 +87,7 @@ private:
   bool _save_on_manual = true;
   bool _save_on_auto = true;
   std::string _key = DEFAULT_KEY;
+  std::string _slot_key_prefix;
   ValueDict _visited;
   Writer _writer;
 };

@@ -99,6 +99,8 @@ public:
   std::shared_ptr<Timeline> current_timeline() const { return _timeline; }
   // The event being handled or waited on; -1 when no timeline runs.
   int current_event_index() const { return _timeline ? _index : -1; }
+  // An instant event (a call, a set, a signal) of the running timeline is being handled now.
+  bool is_executing_event() const { return _timeline && _executing; }
   RunnerState state() const { return _state; }
 
   // --- advancing ---

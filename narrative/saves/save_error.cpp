@@ -20,6 +20,8 @@ const char* save_error_name(SaveError error) {
       return "write failed";
     case SaveError::StateRejected:
       return "state rejected";
+    case SaveError::LoadLoop:
+      return "load loop";
   }
   return "unknown error";
 }

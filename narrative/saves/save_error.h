@@ -19,6 +19,7 @@ enum class [[nodiscard]] SaveError {
   WrongPassword,    // an encrypted file does not open with the save password
   WriteFailed,      // a file or folder could not be written
   StateRejected,    // the runner refused the stored state (a timeline that no longer exists)
+  LoadLoop,         // the state resumes at the very load that asked for it: it would load for ever
 };
 
 const char* save_error_name(SaveError error);

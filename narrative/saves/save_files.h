@@ -7,7 +7,14 @@
 //   narrative/saves/<slot>/thumbnail.png the slot's picture (never encrypted)
 //
 // With a save password every file but the thumbnail is sealed by EncryptedFile. A slot exists
-// exactly when its state file does. Every read, write and read-modify-write holds the FileLock of
+// exactly when its state file does.
+//
+// A whole save (write_slot) is all or nothing: the new files are written into a hidden staging
+// folder beside the slot ("narrative/saves/.<slot>.new<pid>-<n>"), which then trades places with
+// the slot's folder in one rename, so after a failure or a kill at any point the slot is wholly
+// the old save or wholly the new one. Staging folders a kill left behind are removed by
+// remove_stale_files() at start-up. A slot folder that is a symbolic link leading outside the
+// save directory is never read through (and a save replaces the link). Every read, write and read-modify-write holds the FileLock of
 // the file it touches, and files are replaced whole, so the game's save worker and the main loop
 // can use the same directory at once.
 //
@@ -42,6 +49,7 @@ public:
   static constexpr const char* MAIN_SECTION = "main";
   static constexpr const char* LATEST_SLOT_KEY = "latest_save_slot";
   static constexpr size_t MAX_NAME_BYTES = 200;
+  static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
 
   // The save directory of the data directory as it is set now.
   static SaveFiles in_data_dir();
@@ -72,6 +80,22 @@ public:
   FileStatus write_slot_file(std::string_view slot, std::string_view file, const Value& value,
                              std::string_view password) const;
 
+  // What one save puts in a slot.
+  struct SlotContents {
+    Value state;  // written as is; anything but a dictionary is written as an empty one
+    Value info;   // a dictionary replaces the slot's info; null keeps the one the slot has
+    std::shared_ptr<const Texture> thumbnail;  // replaces the picture; null keeps it...
+    bool drop_thumbnail = false;               // ...unless this says the slot has none afterwards
+  };
+  // The whole save, all or nothing (see above). Other files of the slot are carried over.
+  FileStatus write_slot(std::string_view slot, const SlotContents& contents, std::string_view password) const;
+
+  // Removes what interrupted writes left in the save directory: the hidden temporary files of
+  // whole-file replacements and the staging folders of slot saves (a slot whose folder went
+  // missing between the two renames of a fallback swap gets its old folder back). Answers how
+  // many entries went.
+  int remove_stale_files() const;
+
   FileResult<std::shared_ptr<Texture>> read_thumbnail(std::string_view slot) const;
   FileStatus write_thumbnail(std::string_view slot, const Texture& image) const;
   FileStatus remove_thumbnail(std::string_view slot) const;
@@ -86,6 +110,10 @@ public:
   // Read, change, write under the file's lock, so a concurrent writer's keys are never lost. A
   // file that exists but does not open is left alone (its error is answered).
   FileStatus update_global_info(std::string_view password, const std::function<void(ConfigFile&)>& change) const;
+  // A global info file that exists but does not read (damaged, or sealed with another password)
+  // is moved aside to "global_info.txt.unreadable" and a fresh one written, with one warning
+  // naming the file. Ok when it read, was missing or was repaired.
+  FileStatus repair_global_info(std::string_view password) const;
   // Writes an empty global info file when there is none (the save directory is created too).
   FileStatus ensure_global_info(std::string_view password) const;
   // latest_save_slot in section "main".

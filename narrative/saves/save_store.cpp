@@ -8,6 +8,12 @@
 
 namespace zad {
 
+Value SlotSaved::to_value() const {
+  ValueDict notice{{"slot_name", slot_name}, {"is_autosave", is_autosave}};
+  if (slot_info.is_dict()) notice.set("slot_info", slot_info);
+  return Value(std::move(notice));
+}
+
 void SaveStore::bind(ClassBuilder<SaveStore>& b) {
   b.read_only("default_slot_name", &SaveStore::default_slot_name);
   b.property("autosave_enabled", &SaveStore::autosave_enabled, &SaveStore::set_autosave_enabled);
@@ -162,6 +168,16 @@ SaveError SaveStore::load_slot(std::string_view slot_name) {
   Value state;
   std::string message;
   if (SaveError error = read_state(slot, state, message); error != SaveError::Ok) return fail(error, message);
+  // A timeline that saves and loads on the next line stored a state that resumes at that load.
+  if (const auto running = _runner.current_timeline(); running && _runner.is_executing_event()) {
+    const ValueDict& s = state.as_dict();
+    if (s.get("timeline") == Value(running->name()) && s.get("event_index").as_int(-1) == _runner.current_event_index()) {
+      const std::string where = "timeline '" + running->name() + "', event " +
+                                std::to_string(_runner.current_event_index());
+      return fail(SaveError::LoadLoop, "save slot '" + slot + "' resumes at the load that asks for it (" + where +
+                                           ") and would load again for ever");
+    }
+  }
   if (!_runner.load_full_state(state)) {
     return fail(SaveError::StateRejected, "the runner refused the state of save slot '" + slot + "'");
   }
@@ -172,26 +188,23 @@ SaveError SaveStore::load_slot(std::string_view slot_name) {
 SaveError SaveStore::save_slot(std::string_view slot_name, bool is_autosave, const Value& slot_info) {
   const std::string slot = resolve(slot_name);
   if (!SaveFiles::check_slot_name(slot)) return fail(SaveError::InvalidSlotName, "refused slot name '" + slot + "'");
+  if (_slot_writer) {
+    SlotWriteOutcome outcome = _slot_writer(slot, is_autosave, slot_info);
+    return outcome.error == SaveError::Ok ? SaveError::Ok : fail(outcome.error, std::move(outcome.message));
+  }
   const SaveFiles dir = files();
   const std::string password = save_password();
   if (SaveError e = fail(dir.ensure_global_info(password)); e != SaveError::Ok) return e;
-  if (SaveError e = fail(dir.write_slot_file(slot, SaveFiles::STATE_FILE, _runner.get_full_state(), password));
-      e != SaveError::Ok)
-    return e;
-  if (slot_info.is_dict()) {
-    if (SaveError e = fail(dir.write_slot_file(slot, SaveFiles::INFO_FILE, slot_info, password)); e != SaveError::Ok)
-      return e;
-  }
-  if (_latest_thumbnail) {
-    if (SaveError e = fail(dir.write_thumbnail(slot, *_latest_thumbnail)); e != SaveError::Ok) return e;
-  }
+  SaveFiles::SlotContents contents;
+  contents.state = _runner.get_full_state();
+  if (slot_info.is_dict()) contents.info = slot_info;
+  contents.thumbnail = _latest_thumbnail;
+  if (SaveError e = fail(dir.write_slot(slot, contents, password)); e != SaveError::Ok) return e;
   // Written last, so it only ever names a slot whose files are all there.
   if (SaveError e = fail(dir.write_latest_slot(slot, password)); e != SaveError::Ok) return e;
   _latest_saved_slot = slot;
-  ValueDict notice{{"slot_name", slot}, {"is_autosave", is_autosave}};
-  if (slot_info.is_dict()) notice.set("slot_info", slot_info.deep_copy());
   log::info("[Narrative] Saved to slot \"" + slot + "\".");
-  saved.emit(Value(std::move(notice)));
+  saved.emit(SlotSaved{slot, is_autosave, slot_info.is_dict() ? slot_info.deep_copy() : Value()});
   return SaveError::Ok;
 }
 
@@ -218,6 +231,19 @@ Value SaveStore::global_info_in(std::string_view section, std::string_view key, 
     return fallback;
   }
   return config->get_value(section, key, fallback);
+}
+
+Value SaveStore::global_setting(std::string_view key, const Value& fallback,
+                                const std::function<bool(const Value&)>& fits, std::string_view expected) const {
+  const Value stored = global_info(key);
+  if (stored.is_null()) return fallback;
+  if (fits(stored)) return stored;
+  const std::string report = std::string(key) + "=" + stored.to_text();
+  if (_reported_settings.insert(report).second) {
+    log::warning("[Narrative] The setting '" + std::string(key) + "' in '" + files().global_info_path() + "' is " +
+                 stored.to_text() + ", not " + std::string(expected) + "; using " + fallback.to_text() + ".");
+  }
+  return fallback;
 }
 
 SaveError SaveStore::set_global_info(std::string_view key, const Value& value) {

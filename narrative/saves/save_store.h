@@ -11,10 +11,12 @@
 // Autosave: while the autosave flag is on, the store saves the runner's state to the default slot
 // by its mode: when a timeline starts or ends, on every text line, or every autosave_delay()
 // seconds of game time. A game that writes its own saves disconnects these handlers and stops the
-// timer. Whoever writes a slot raises `saved` with {"slot_name", "is_autosave", "slot_info"}
-// ("slot_info" only when the writer has it); the seen-event history stores itself on it.
+// timer. Whoever writes a slot raises `saved` with a SlotSaved; the seen-event history stores
+// itself on it.
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +35,22 @@ class DialogueRunner;
 class Texture;
 
 enum class AutosaveMode { OnTimelineJumps = 0, OnTimer = 1, OnText = 2 };
+
+// What `saved` tells: a slot was written whole.
+struct SlotSaved {
+  std::string slot_name;
+  bool is_autosave = false;
+  Value slot_info;  // the info written with it (a dictionary), or null when the writer had none
+
+  // {"slot_name", "is_autosave", "slot_info" (when there is one)}.
+  Value to_value() const;
+};
+
+// What a plugged-in slot writer answers (see SaveStore::set_slot_writer).
+struct SlotWriteOutcome {
+  SaveError error = SaveError::Ok;
+  std::string message;  // what failed, naming the file; empty on success
+};
 
 class SaveStore : public Registered<SaveStore, Object> {
 public:
@@ -88,6 +106,13 @@ public:
   // dictionary, the latest thumbnail when there is one, and the latest-slot record; then raises
   // `saved`. Files are written here, on the main loop.
   SaveError save_slot(std::string_view slot = "", bool is_autosave = false, const Value& slot_info = {});
+  // A game that writes its slots elsewhere (its save worker) plugs in here, and every save of the
+  // store (its autosave, save_slot from a timeline or a script) goes that way: the writer takes
+  // the runner's state, the info and the latest thumbnail as save_slot would, answers once the
+  // slot is written, and raises `saved` itself. Null: the store writes on the main loop.
+  using SlotWriter = std::function<SlotWriteOutcome(const std::string& slot, bool is_autosave, const Value& slot_info)>;
+  void set_slot_writer(SlotWriter writer) { _slot_writer = std::move(writer); }
+  bool has_slot_writer() const { return static_cast<bool>(_slot_writer); }
   SaveError delete_slot(std::string_view slot);
   // The slot afterwards exists with an empty state and info and no thumbnail ("" is the default).
   SaveError reset_slot(std::string_view slot = "");
@@ -95,6 +120,11 @@ public:
   // --- the global info store (section "main" unless one is named) ---
   Value global_info(std::string_view key, const Value& fallback = {}) const;
   Value global_info_in(std::string_view section, std::string_view key, const Value& fallback = {}) const;
+  // A setting kept in section "main": the stored value when `fits` accepts it, else the fallback.
+  // A stored value that does not fit (a text where a number belongs, a number out of range) gets
+  // one warning per key and value naming the key, what it should be and the fallback.
+  Value global_setting(std::string_view key, const Value& fallback, const std::function<bool(const Value&)>& fits,
+                       std::string_view expected) const;
   // Read-modify-write of global_info.txt under its lock; a null value removes the key.
   SaveError set_global_info(std::string_view key, const Value& value);
   SaveError set_global_info_in(std::string_view section, std::string_view key, const Value& value);
@@ -131,8 +161,8 @@ public:
   // Details of the last failure (the file and the reason), for warning lines.
   const std::string& last_error_message() const { return _last_error; }
 
-  // {"slot_name", "is_autosave", "slot_info"?}: a slot was written (raised by whoever wrote it).
-  Signal<Value> saved;
+  // A slot was written (raised by whoever wrote it).
+  Signal<SlotSaved> saved;
   // The slot's state was loaded into the runner.
   Signal<std::string> slot_loaded;
   // An entry of the global info was set through this store (section, key), so that a reader can
@@ -152,9 +182,11 @@ private:
   std::optional<std::string> _password;
   std::optional<std::string> _default_slot;
   std::shared_ptr<Texture> _latest_thumbnail;
+  SlotWriter _slot_writer;
   std::string _latest_saved_slot;
   std::string _last_error;
   mutable std::string _reported_default;
+  mutable std::set<std::string, std::less<>> _reported_settings;
 
   bool _autosave_enabled = false;
   AutosaveMode _autosave_mode = AutosaveMode::OnTimelineJumps;

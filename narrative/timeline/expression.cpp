@@ -29,6 +29,10 @@ class Expression::Parser {
 public:
   explicit Parser(std::string_view text) : _text(text) {}
 
+  // Each level of grouping, 'not' and unary '-' is a level of recursion here; chains of binary
+  // operators are loops and cost none.
+  static constexpr int MAX_DEPTH = 200;
+
   std::vector<Node> nodes;
   std::string error;
 
@@ -93,8 +97,22 @@ private:
     while (left >= 0 && word("and")) left = binary(Op::And, left, parse_not());
     return left;
   }
+  // Counts one level of nesting for as long as it lives; false once there are too many.
+  struct Level {
+    explicit Level(Parser& p) : parser(p) { ++parser._depth; }
+    ~Level() { --parser._depth; }
+    bool too_deep() {
+      if (parser._depth <= MAX_DEPTH) return false;
+      parser.fail("the expression nests deeper than " + std::to_string(MAX_DEPTH) + " levels");
+      return true;
+    }
+    Parser& parser;
+  };
+
   int parse_not() {
     if (word("not")) {
+      Level level(*this);
+      if (level.too_deep()) return -1;
       const int operand = parse_not();
       if (operand < 0) return -1;
       Node n;
@@ -157,6 +175,8 @@ private:
   }
   int parse_unary() {
     if (symbol("-")) {
+      Level level(*this);
+      if (level.too_deep()) return -1;
       const int operand = parse_unary();
       if (operand < 0) return -1;
       Node n;
@@ -200,6 +220,8 @@ private:
     const size_t start = _pos;
     if (c == '(') {
       ++_pos;
+      Level level(*this);
+      if (level.too_deep()) return -1;
       const int inner = parse_or();
       if (inner < 0) return -1;
       if (!symbol(")")) {
@@ -285,6 +307,7 @@ private:
 
   std::string_view _text;
   size_t _pos = 0;
+  int _depth = 0;
 };
 
 std::optional<Expression> Expression::parse(std::string_view text, std::string* error) {
@@ -325,6 +348,13 @@ namespace {
 
 const char* op_text(int op) {
   static const char* const TEXTS[] = {"or", "and", "not", "-", "==", "!=", "<", "<=", ">", ">=", "+", "-", "*", "/"};
+  return TEXTS[op];
+}
+
+// The operator with a space on each side, as the grouped form writes it.
+const char* op_separator(int op) {
+  static const char* const TEXTS[] = {" or ", " and ", " not ", " - ", " == ", " != ", " < ",
+                                      " <= ", " > ", " >= ", " + ", " - ", " * ", " / "};
   return TEXTS[op];
 }
 
@@ -413,43 +443,88 @@ bool ordering(int op, const Value& a, const Value& b, std::string* error) {
 
 }  // namespace
 
-Value Expression::eval(int index, const Lookup& lookup, std::string* error) const {
-  const Node& n = (*_nodes)[index];
-  switch (n.kind) {
-    case Kind::Literal:
-      return n.literal;
-    case Kind::Variable: {
+Value Expression::eval(int root, const Lookup& lookup, std::string* error) const {
+  // An explicit stack instead of recursion: a flat chain of 200,000 terms is as deep as it is long.
+  struct Frame {
+    int index;
+    int stage = 0;  // 0: nothing evaluated yet; 1: the first operand is in `result`; 2: both
+    Value first;
+  };
+  std::vector<Frame> frames;
+  frames.push_back(Frame{root, 0, Value()});
+  Value result;
+  while (!frames.empty()) {
+    Frame& frame = frames.back();
+    const Node& n = (*_nodes)[frame.index];
+    if (n.kind == Kind::Literal) {
+      result = n.literal;
+      frames.pop_back();
+      continue;
+    }
+    if (n.kind == Kind::Variable) {
       auto v = lookup ? lookup(n.path) : std::nullopt;
-      return v ? std::move(*v) : Value();
+      result = v ? std::move(*v) : Value();
+      frames.pop_back();
+      continue;
     }
-    case Kind::Unary: {
-      const Value v = eval(n.a, lookup, error);
-      if (n.op == Op::Not) return Value(!v.truthy());
-      if (v.is_int() && v.as_int() != INT64_MIN) return Value(static_cast<long long>(-v.as_int()));
-      if (v.is_number()) return Value(-v.as_real());
-      set_error(error, "cannot negate " + kind_of(v));
-      return Value();
+    if (frame.stage == 0) {
+      frame.stage = 1;
+      const int operand = n.a;
+      frames.push_back(Frame{operand, 0, Value()});  // `frame` is not used after this
+      continue;
     }
-    case Kind::Binary:
-      break;
+    if (n.kind == Kind::Unary) {
+      if (n.op == Op::Not) {
+        result = Value(!result.truthy());
+      } else if (result.is_int() && result.as_int() != INT64_MIN) {
+        result = Value(static_cast<long long>(-result.as_int()));
+      } else if (result.is_number()) {
+        result = Value(-result.as_real());
+      } else {
+        set_error(error, "cannot negate " + kind_of(result));
+        result = Value();
+      }
+      frames.pop_back();
+      continue;
+    }
+    if (frame.stage == 1) {
+      // and / or stop at the first operand that decides them.
+      if ((n.op == Op::And && !result.truthy()) || (n.op == Op::Or && result.truthy())) {
+        result = Value(n.op == Op::Or);
+        frames.pop_back();
+        continue;
+      }
+      frame.first = std::move(result);
+      frame.stage = 2;
+      const int operand = n.b;
+      frames.push_back(Frame{operand, 0, Value()});
+      continue;
+    }
+    const Value& a = frame.first;
+    switch (n.op) {
+      case Op::And:
+      case Op::Or:
+        result = Value(result.truthy());
+        break;
+      case Op::Equal:
+        result = Value(a == result);
+        break;
+      case Op::NotEqual:
+        result = Value(a != result);
+        break;
+      case Op::Less:
+      case Op::LessEqual:
+      case Op::Greater:
+      case Op::GreaterEqual:
+        result = Value(ordering(static_cast<int>(n.op), a, result, error));
+        break;
+      default:
+        result = apply_arithmetic(static_cast<int>(n.op), a, result, error);
+        break;
+    }
+    frames.pop_back();
   }
-  if (n.op == Op::And) return Value(eval(n.a, lookup, error).truthy() && eval(n.b, lookup, error).truthy());
-  if (n.op == Op::Or) return Value(eval(n.a, lookup, error).truthy() || eval(n.b, lookup, error).truthy());
-  const Value a = eval(n.a, lookup, error);
-  const Value b = eval(n.b, lookup, error);
-  switch (n.op) {
-    case Op::Equal:
-      return Value(a == b);
-    case Op::NotEqual:
-      return Value(a != b);
-    case Op::Less:
-    case Op::LessEqual:
-    case Op::Greater:
-    case Op::GreaterEqual:
-      return Value(ordering(static_cast<int>(n.op), a, b, error));
-    default:
-      return apply_arithmetic(static_cast<int>(n.op), a, b, error);
-  }
+  return result;
 }
 
 Value Expression::arithmetic(char op, const Value& a, const Value& b, std::string* error) {
@@ -474,19 +549,44 @@ std::string Expression::canonical() const {
   return _nodes ? canonical(static_cast<int>(_nodes->size()) - 1) : std::string();
 }
 
-std::string Expression::canonical(int index) const {
-  const Node& n = (*_nodes)[index];
-  switch (n.kind) {
-    case Kind::Literal:
-      return n.literal.to_text();
-    case Kind::Variable:
-      return n.path;
-    case Kind::Unary:
-      return n.op == Op::Not ? "(not " + canonical(n.a) + ")" : "(-" + canonical(n.a) + ")";
-    case Kind::Binary:
-      break;
+std::string Expression::canonical(int root) const {
+  // Written from an explicit stack of things still to write, for the same reason as eval.
+  struct Step {
+    int index;          // a node to write, or -1 for `text`
+    const char* text;
+  };
+  std::string out;
+  std::vector<Step> steps{{root, nullptr}};
+  while (!steps.empty()) {
+    const Step step = steps.back();
+    steps.pop_back();
+    if (step.index < 0) {
+      out += step.text;
+      continue;
+    }
+    const Node& n = (*_nodes)[step.index];
+    switch (n.kind) {
+      case Kind::Literal:
+        out += n.literal.to_text();
+        continue;
+      case Kind::Variable:
+        out += n.path;
+        continue;
+      case Kind::Unary:
+        steps.push_back({-1, ")"});
+        steps.push_back({n.a, nullptr});
+        steps.push_back({-1, n.op == Op::Not ? "(not " : "(-"});
+        continue;
+      case Kind::Binary:
+        break;
+    }
+    steps.push_back({-1, ")"});
+    steps.push_back({n.b, nullptr});
+    steps.push_back({-1, op_separator(static_cast<int>(n.op))});
+    steps.push_back({n.a, nullptr});
+    steps.push_back({-1, "("});
   }
-  return "(" + canonical(n.a) + " " + op_text(static_cast<int>(n.op)) + " " + canonical(n.b) + ")";
+  return out;
 }
 
 }  // namespace zad

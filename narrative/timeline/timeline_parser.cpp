@@ -1,5 +1,7 @@
 #include "narrative/timeline/timeline_parser.h"
 
+#include "engine/text/utf8.h"
+
 #include <array>
 #include "engine/core/strings.h"
 
@@ -336,6 +338,9 @@ private:
   };
   using Slots = std::vector<Slot>;
 
+  static constexpr int MAX_BLOCK_DEPTH = 100;
+  int _depth = 0;
+
   void error(int line, std::string message) { _out.errors.push_back({line, std::move(message)}); }
 
   int add(std::unique_ptr<TimelineEvent> e) {
@@ -420,8 +425,16 @@ private:
   // The block under a header: links the header's `next` into it, or leaves it as an exit.
   void parse_body(size_t& pos, int indent, int header, Slots& exits, bool required) {
     if (pos < _lines.size() && _lines[pos].indent > indent) {
+      if (_depth >= MAX_BLOCK_DEPTH) {
+        // Each block is a level of recursion here: a hostile file gets this line, not a crash.
+        error(_lines[pos].number, "blocks nest deeper than " + std::to_string(MAX_BLOCK_DEPTH) + " levels");
+        skip_deeper(pos, indent);
+        return;
+      }
       const int first = count();
+      ++_depth;
       Slots body = parse_block(pos, _lines[pos].indent);
+      --_depth;
       if (count() > first) {
         at(header).next = first;
         exits.insert(exits.end(), body.begin(), body.end());
@@ -512,6 +525,20 @@ std::unique_ptr<TimelineEvent> TimelineParser::parse_line(std::string_view conte
 
 ParsedTimeline TimelineParser::parse(std::string_view source) {
   if (source.size() >= 3 && source.compare(0, 3, "\xEF\xBB\xBF") == 0) source.remove_prefix(3);
+  // A binary file (a picture saved under the wrong name) would otherwise read as lines of text.
+  int line_of_byte = 1;
+  for (size_t i = 0; i < source.size();) {
+    size_t length = 1;
+    const char32_t cp = utf8::decode(source, i, length);
+    if (cp == 0 || (cp == utf8::REPLACEMENT && length == 1)) {
+      ParsedTimeline refused;
+      refused.errors.push_back(
+          {line_of_byte, cp == 0 ? "the file is not text: it holds a NUL byte" : "the file is not text: it holds bytes that are not UTF-8"});
+      return refused;
+    }
+    if (cp == '\n') ++line_of_byte;
+    i += length;
+  }
   std::vector<Line> lines;
   int number = 0;
   size_t start = 0;

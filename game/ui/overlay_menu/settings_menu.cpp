@@ -25,6 +25,16 @@ namespace zad::game {
 namespace {
 constexpr const char* LANGUAGE_BUTTON_PREFIX = "LanguageButton_";
 
+// What each stored setting may hold; anything else is warned about and replaced by its default.
+bool is_number(const Value& v) { return v.is_number() && std::isfinite(v.as_real()); }
+bool is_volume(const Value& v) { return is_number(v) && v.as_real() >= 0.0; }
+bool is_flag(const Value& v) { return v.is_bool(); }
+bool is_language(const Value& v) { return Languages::is_index(v); }
+bool is_window_mode(const Value& v) {
+  return v.is_int() && v.as_int() >= static_cast<int64_t>(WindowMode::Windowed) &&
+         v.as_int() <= static_cast<int64_t>(WindowMode::ExclusiveFullscreen);
+}
+
 void release_focus_of(Control* control) {
   if (control && control->has_focus()) control->release_focus();
 }
@@ -181,18 +191,21 @@ void SettingsMenu::init() {
   };
   for (const Volume& v : {Volume{"MasterSlider", "Master", VOLUME_MASTER}, Volume{"MusicSlider", "Music", VOLUME_MUSIC},
                           Volume{"SfxSlider", "SFX", VOLUME_SFX}, Volume{"VoiceSlider", "Voice", VOLUME_VOICE}}) {
-    const double value = saves.global_info(v.key, Value(DEFAULT_VOLUME)).as_real(DEFAULT_VOLUME);
+    const double value =
+        saves.global_setting(v.key, Value(DEFAULT_VOLUME), is_volume, "a number of 0 or more").as_real(DEFAULT_VOLUME);
     apply_volume(v.bus, value);
     if (Slider* s = slider(v.slider)) s->set_value(value);
   }
 
   Value speed_value = runner.has_setting(TEXT_SPEED) ? runner.setting(TEXT_SPEED, Value(DEFAULT_TEXT_SPEED))
-                                                     : saves.global_info(TEXT_SPEED, Value(DEFAULT_TEXT_SPEED));
+                                                     : saves.global_setting(TEXT_SPEED, Value(DEFAULT_TEXT_SPEED),
+                                                                            is_number, "a number");
   const double speed = std::clamp(speed_value.as_real(DEFAULT_TEXT_SPEED), 0.0, MAX_TEXT_SPEED);
   runner.set_text_speed(speed);
   if (Slider* s = slider("TextSpeedSlider")) s->set_value(MAX_TEXT_SPEED - speed);
 
-  const int language = static_cast<int>(saves.global_info(LANGUAGE, Value(-1)).as_int(-1));
+  const int language =
+      static_cast<int>(saves.global_setting(LANGUAGE, Value(-1), is_language, Languages::EXPECTED_INDEX).as_int(-1));
   if (language >= 0) languages().change_locale(language, false);
   mark_active_language();
 
@@ -200,12 +213,15 @@ void SettingsMenu::init() {
   // with, or what the player switched to since, and the stored choice waits for the next run.
   const Platform& platform = Platform::current();
   const WindowMode current = platform.window_mode();
-  const int stored_mode = static_cast<int>(saves.global_info(WINDOW_MODE, Value(static_cast<int64_t>(current))).as_int(0));
+  const int stored_mode = static_cast<int>(
+      saves.global_setting(WINDOW_MODE, Value(static_cast<int64_t>(current)), is_window_mode, "a window mode from 0 to 4")
+          .as_int(0));
   const WindowMode mode = platform.requested_window_mode() ? current : static_cast<WindowMode>(stored_mode);
   apply_window_mode(mode);
 
   const Value skip = runner.has_setting(SKIP_SEEN_TEXT) ? runner.setting(SKIP_SEEN_TEXT, Value(false))
-                                                        : saves.global_info(SKIP_SEEN_TEXT, Value(false));
+                                                        : saves.global_setting(SKIP_SEEN_TEXT, Value(false), is_flag,
+                                                                               "true or false");
   if (auto* s = dynamic_cast<CustomOnOffCheckBox*>(find_child("SkipSeenSwitch"))) s->toggle(skip.as_bool(false));
 
   const GameContext* context = file().progress().game_context();

@@ -308,5 +308,34 @@ TEST_F(SceneFiles, TheDocumentedExampleLoads) {
   EXPECT_TRUE(log.lines.empty()) << ::testing::PrintToString(log.lines);
 }
 
+// A scene nested thousands deep, or a property value nested as deep, is one error line with the
+// place, never a crash.
+TEST_F(SceneFiles, NestingTooDeepIsAnErrorWithTheLine) {
+  std::string nodes = R"({"uid": "uid://deep", "root": )";
+  for (int i = 0; i < 9000; ++i) nodes += "{\"name\": \"N\", \"type\": \"Node2D\", \"children\": [\n";
+  nodes += "{\"name\": \"Leaf\", \"type\": \"Node2D\"}";
+  for (int i = 0; i < 9000; ++i) nodes += "]}";
+  nodes += "}";
+  std::string values = R"({"uid": "uid://deep2", "root": {"name": "R", "type": "Node2D", "metadata": )";
+  values += std::string(9000, '[') + std::string(9000, ']') + "}}";
+  struct Case {
+    const std::string& text;
+    const char* what;
+  };
+  for (const Case& c : {Case{nodes, "bad JSON at line 128, column 45: nested deeper than 256 levels"},
+                        Case{values, "bad JSON at line 1, column 330: nested deeper than 256 levels"}}) {
+    std::string error;
+    EXPECT_FALSE(SceneFileReader::read_text(loader, "memory/deep.json", c.text, error));
+    EXPECT_EQ(error, c.what);
+  }
+  // Brackets inside texts and comments are no nesting.
+  std::string error;
+  EXPECT_TRUE(SceneFileReader::read_text(loader, "memory/texts.json",
+                                         "// [[[[\n{\"uid\": \"uid://t\", \"root\": {\"name\": \"" +
+                                             std::string(300, '[') + "\", \"type\": \"Node2D\"}}",
+                                         error))
+      << error;
+}
+
 }  // namespace
 }  // namespace zad

@@ -189,7 +189,7 @@ TEST_F(FileSaves, SlotInfoTheLatestSlotRecordAndTheSavedNotification) {
   runner->variables().write("ZADRoute.is_night", Value(true));
   runner->variables().write("current_room_name", Value("apartment/kitchen/kitchen"));
   std::vector<Value> notices;
-  store().saved.connect([&](const Value& notice) { notices.push_back(notice); });
+  store().saved.connect([&](const SlotSaved& notice) { notices.push_back(notice.to_value()); });
   ASSERT_EQ(file().save_game("Save 3", false, ThumbnailMode::None,
                              {{"room", Value("apartment/hallway/hallway")}, {"note", Value::list({1, 2})}}),
             FileError::Ok);
@@ -224,6 +224,24 @@ TEST_F(FileSaves, ASaveTheRunnerMakesItselfGetsItsInfoCompleted) {
   EXPECT_EQ(info.get("room"), Value("apartment/bedroom/bedroom"));
   EXPECT_EQ(info.get("datetime").as_text().size(), 19u);
   EXPECT_EQ(run().current_slot_name, "Save 4");
+}
+
+// The store's own saves (a timeline's or a script's save_slot) take the game's one save path:
+// written by the worker, whole, reported like the game's, and on disk when the store answers.
+TEST_F(FileSaves, TheStoresOwnSavesGoThroughTheWorker) {
+  ASSERT_TRUE(store().has_slot_writer());
+  runner->variables().write("ZADRoute.day", Value(6));
+  ASSERT_EQ(store().save_slot("Save 5", false, Value::dict({{"day", 6}})), SaveError::Ok);
+  EXPECT_EQ(completions, (std::vector<Completion>{{"Save 5", false, 0}}));
+  EXPECT_EQ(day_of(stored_state("Save 5")), 6);
+  EXPECT_EQ(stored_info("Save 5"), Value::dict({{"day", 6}}));
+  EXPECT_EQ(store().latest_slot(), "Save 5");
+
+  fs::create_directories(dir().root());
+  std::ofstream(fs::path(dir().root()) / "Blocked") << "not a folder";
+  EXPECT_EQ(store().save_slot("Blocked"), SaveError::WriteFailed);
+  EXPECT_NE(store().last_error_message().find("Blocked' is not a folder"), std::string::npos)
+      << store().last_error_message();
 }
 
 TEST_F(FileSaves, TheStartTakesAutosavingOverAndAppliesTheTextSpeed) {

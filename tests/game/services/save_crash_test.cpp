@@ -1,7 +1,8 @@
 // A crash at any moment leaves every slot file either old or new: a child process plays lines as
 // fast as it can (an autosave of the default slot on each, a manual save now and then) and is
 // killed with SIGKILL at a random moment of the burst, many times over the same data directory;
-// afterwards every slot reads and loads. The child is this test program started afresh (a copy
+// afterwards every slot reads and loads, its info matches its state, and what the kills cut
+// short is cleared away at the next start. The child is this test program started afresh (a copy
 // made by fork alone could inherit locks other threads of the parent held).
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "engine/core/scene_tree.h"
+#include "engine/files/atomic_write.h"
 #include "engine/files/data_dir.h"
 #include "engine/files/value_file.h"
 #include "game/services/file_saves_fixture.h"
@@ -28,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int RUNS = 40;
+constexpr int RUNS = 120;
 constexpr const char* LINES = "one\ntwo\nthree\nfour\nfive\nsix\n";
 constexpr const char* DATA_ENV = "ZAD_SAVE_CRASH_DATA";
 constexpr const char* RUN_ENV = "ZAD_SAVE_CRASH_RUN";
@@ -125,6 +127,12 @@ TEST_F(SaveCrashTest, SlotsKilledDuringABurstOfAutosavesAllLoad) {
   }
   RecordProperty("writes_cut_short", cut_short);
 
+  dir().remove_stale_files();
+  remove_stale_temp_files(data.str());
+  for (const auto& entry : fs::recursive_directory_iterator(data.path())) {
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+  }
+
   const std::vector<std::string> slots = store().slot_names();
   ASSERT_FALSE(slots.empty());
   EXPECT_NE(std::find(slots.begin(), slots.end(), "Default"), slots.end());
@@ -133,9 +141,11 @@ TEST_F(SaveCrashTest, SlotsKilledDuringABurstOfAutosavesAllLoad) {
     auto state = dir().read_slot_file(slot, SaveFiles::STATE_FILE, "");
     ASSERT_TRUE(state.ok()) << state.message;
     EXPECT_TRUE(state->as_dict().get("variables").is_dict());
-    // Info and thumbnail come after the state: a first save killed in between has none yet.
+    // A slot is switched whole: its info describes exactly the state beside it.
     auto info = dir().read_slot_file(slot, SaveFiles::INFO_FILE, "");
-    EXPECT_TRUE(info.ok() || info.error == FileError::NotFound) << info.message;
+    ASSERT_TRUE(info.ok()) << info.message;
+    EXPECT_EQ(info->as_dict().get("day"),
+              state->as_dict().get("variables").as_dict().get("ZADRoute").as_dict().get("day"));
     if (fs::exists(slot_path(slot, SaveFiles::THUMBNAIL_FILE))) {
       EXPECT_TRUE(dir().read_thumbnail(slot).ok());
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/files/atomic_write.h"
@@ -61,17 +62,30 @@ TEST_F(SaveJobTest, AnEmptySlotNameIsAnInvalidParameterAndWritesNothing) {
   EXPECT_FALSE(fs::exists(files.root()));
 }
 
-TEST_F(SaveJobTest, AFailedWriteStopsTheJobBeforeTheLatestSlotRecord) {
+TEST_F(SaveJobTest, AFailedWriteKeepsThePreviousSaveWholeAndStopsBeforeTheLatestSlotRecord) {
   ASSERT_EQ(job("Save 1", 1)->run().error, FileError::Ok);
-  // The thumbnail of the next save does not make it to the disk.
+  const auto old_state = files.read_slot_file("Save 1", SaveFiles::STATE_FILE, "");
+  const auto old_info = files.read_slot_file("Save 1", SaveFiles::INFO_FILE, "");
+  ASSERT_TRUE(old_state.ok() && old_info.ok());
+  // The thumbnail of the next saves does not make it to the disk: the slot's state and info were
+  // written first, yet neither slot shows any of it.
   set_atomic_write_fault_hook([](const std::string& temp) { return temp.find("thumbnail.png") == std::string::npos; });
-  const SaveJobResult result = job("Save 2", 2)->run();
-  EXPECT_EQ(result.error, FileError::CantWrite);
-  EXPECT_FALSE(result.message.empty());
-  // What was written before the failure stays (whole files); the record still names Save 1.
-  EXPECT_TRUE(files.read_slot_file("Save 2", SaveFiles::INFO_FILE, "").ok());
-  EXPECT_FALSE(fs::exists(fs::path(files.root()) / "Save 2" / SaveFiles::THUMBNAIL_FILE));
+  for (const char* slot : {"Save 2", "Save 1"}) {
+    SCOPED_TRACE(slot);
+    const SaveJobResult result = job(slot, 2)->run();
+    EXPECT_EQ(result.error, FileError::CantWrite);
+    EXPECT_FALSE(result.message.empty());
+  }
+  EXPECT_FALSE(files.slot_exists("Save 2"));
+  EXPECT_FALSE(fs::exists(fs::path(files.root()) / "Save 2"));
+  EXPECT_EQ(*files.read_slot_file("Save 1", SaveFiles::STATE_FILE, ""), *old_state);
+  EXPECT_EQ(*files.read_slot_file("Save 1", SaveFiles::INFO_FILE, ""), *old_info);
+  EXPECT_TRUE(files.read_thumbnail("Save 1").ok());
   EXPECT_EQ(latest(), "Save 1");
+  // Nothing of the failed writes is left lying about.
+  for (const auto& entry : fs::recursive_directory_iterator(files.root())) {
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+  }
 }
 
 TEST_F(SaveJobTest, EntriesThatCameWithAFailedSlotAreStillWritten) {
@@ -123,13 +137,14 @@ TEST_F(SaveJobTest, GlobalInfoEntriesOfADroppedJobMoveToTheJobThatReplacedIt) {
   auto third = job("Default", 3, true);
   third->global_info = ValueDict{{"seen", Value::dict({{"a", true}, {"c", true}})}};
   queue.enqueue(third);
+  // The third autosave took the second's place; the entries job behind it lost its older "seen".
   const auto waiting = queue.waiting_jobs();
   ASSERT_EQ(waiting.size(), 2u);
-  EXPECT_EQ(Value(waiting[0]->global_info), Value::dict({{"other", 2}, {"seen", Value::dict({{"b", true}})}}));
-  EXPECT_EQ(Value(waiting[1]->global_info),
+  EXPECT_EQ(Value(waiting[0]->global_info),
             Value::dict({{"seen", Value::dict({{"a", true}, {"c", true}})}, {"old", 1}}));
+  EXPECT_EQ(Value(waiting[1]->global_info), Value::dict({{"other", 2}}));
   queue.flush();
-  EXPECT_EQ(handled, (std::vector<std::string>{"Default", "info", "Default"}));
+  EXPECT_EQ(handled, (std::vector<std::string>{"Default", "Default", "info"}));
   auto config = files.read_global_info("");
   ASSERT_TRUE(config.ok());
   EXPECT_EQ(config->get_value(SaveFiles::MAIN_SECTION, "seen"), Value::dict({{"a", true}, {"c", true}}));
@@ -144,13 +159,35 @@ TEST_F(SaveJobTest, AFlushWritesTheRunningJobAndThenTheQueueInOrder) {
   queue.enqueue(job("Default", 1, true));
   queue.enqueue(job("Default", 2, true));
   queue.enqueue(job("Save 1", 3));
-  queue.enqueue(job("Default", 4, true));  // drops the waiting autosave of day 2
+  queue.enqueue(job("Default", 4, true));  // replaces the waiting autosave of day 2, in its place
   ASSERT_EQ(queue.waiting_count(), 2u);
   queue.flush();
-  EXPECT_EQ(handled, (std::vector<std::string>{"Default", "Save 1", "Default"}));
+  EXPECT_EQ(handled, (std::vector<std::string>{"Default", "Default", "Save 1"}));
   EXPECT_EQ(queue.running_job(), nullptr);
   EXPECT_EQ(queue.waiting_count(), 0u);
   EXPECT_EQ(files.read_slot_file("Default", SaveFiles::INFO_FILE, "")->as_dict().get("day"), Value(4));
+}
+
+// A stream of manual saves never keeps the default slot's autosave waiting: the newest autosave
+// keeps the place of the oldest one waiting.
+TEST_F(SaveJobTest, AReplacedAutosaveKeepsItsPlaceSoManualSavesCannotStarveIt) {
+  std::vector<std::string> handled;
+  SaveQueue queue([&](const SaveJobResult& r) { handled.push_back(r.slot_name); });
+  queue.enqueue(job("Default", 1, true));  // being written
+  for (int i = 0; i < 30; ++i) {
+    queue.enqueue(job("Save " + std::to_string(i % 3), 100 + i));
+    queue.enqueue(job("Default", 2 + i, true));
+  }
+  const auto waiting = queue.waiting_jobs();
+  ASSERT_EQ(waiting.size(), 31u);
+  EXPECT_EQ(waiting[0]->slot_name, "Save 0");
+  EXPECT_EQ(waiting[1]->slot_name, "Default");
+  EXPECT_EQ(waiting[1]->state.as_dict().get("variables").as_dict().get("day"), Value(31));
+  queue.flush();
+  ASSERT_EQ(handled.size(), 32u);
+  EXPECT_EQ(std::count(handled.begin(), handled.end(), "Default"), 2);
+  EXPECT_EQ(handled[2], "Default");
+  EXPECT_EQ(files.read_slot_file("Default", SaveFiles::INFO_FILE, "")->as_dict().get("day"), Value(31));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(SeenHistoryTest, EachSlotKeepsItsOwnHistoryInTheGlobalInfo) {
   runner->advance();
   runner->advance();  // lines 1 and 2 read in Save 1
   // Whoever wrote the slot raises the saved notification.
-  store().saved.emit(Value::dict({{"slot_name", "Save 1"}, {"is_autosave", false}}));
+  store().saved.emit(SlotSaved{"Save 1", false, Value()});
   EXPECT_EQ(store().global_info("visited_event_history_content_Save 1"),
             Value::dict({{key(0), true}, {key(1), true}, {key(2), true}}));
 
@@ -81,17 +81,17 @@ TEST_F(SeenHistoryTest, ManualSavesAndAutosavesStoreItAsConfigured) {
   auto stored = [&] { return store().global_info(stored_key, Value()); };
 
   history().set_save_on_autosaves(false);
-  store().saved.emit(Value::dict({{"slot_name", "Default"}, {"is_autosave", true}}));
+  store().saved.emit(SlotSaved{"Default", true, Value()});
   EXPECT_TRUE(stored().is_null());
-  store().saved.emit(Value::dict({{"slot_name", "Default"}, {"is_autosave", false}}));
+  store().saved.emit(SlotSaved{"Default", false, Value()});
   EXPECT_EQ(stored().as_dict().size(), 2u);
 
   runner->advance();
   history().set_save_on_autosaves(true);
   history().set_save_on_manual_saves(false);
-  store().saved.emit(Value::dict({{"slot_name", "Save 3"}, {"is_autosave", false}}));
+  store().saved.emit(SlotSaved{"Save 3", false, Value()});
   EXPECT_EQ(stored().as_dict().size(), 2u);
-  store().saved.emit(Value::dict({{"slot_name", "Default"}, {"is_autosave", true}}));
+  store().saved.emit(SlotSaved{"Default", true, Value()});
   EXPECT_EQ(stored().as_dict().size(), 3u);
 
   // A stored value that is not a dictionary reads as an empty history.
@@ -112,6 +112,22 @@ TEST_F(SeenHistoryTest, SkippingOnlyVisitedLinesStopsAtTheFirstNewOne) {
   seconds(2.0);  // new: it waits for the player
   EXPECT_EQ(runner->shown_text().text, "second line");
   EXPECT_TRUE(runner->is_awaiting_text());
+}
+
+// With a slot key prefix, a notice for a slot stores under that slot's key, whatever key the
+// history names meanwhile (a later save request may already have switched it).
+TEST_F(SeenHistoryTest, WithASlotKeyPrefixANoticeStoresForTheSlotItNames) {
+  history().set_slot_key_prefix("visited_event_history_content_");
+  use_slot("Save 2");
+  runner->start("night");
+  runner->advance();
+  store().saved.emit(SlotSaved{"Save 1", false, Value()});
+  EXPECT_EQ(history().key(), "visited_event_history_content_Save 2");
+  EXPECT_EQ(store().global_info("visited_event_history_content_Save 1"), Value::dict({{key(0), true}, {key(1), true}}));
+  EXPECT_TRUE(store().global_info("visited_event_history_content_Save 2").is_null());
+  // An explicit save still goes under the current key.
+  ASSERT_EQ(history().save(), SaveError::Ok);
+  EXPECT_EQ(store().global_info("visited_event_history_content_Save 2"), Value::dict({{key(0), true}, {key(1), true}}));
 }
 
 }  // namespace

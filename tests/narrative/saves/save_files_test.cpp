@@ -1,6 +1,7 @@
 #include "narrative/saves/save_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/files/atomic_write.h"
 #include "engine/files/encrypted_file.h"
 #include "engine/render/texture.h"
 #include "save_test_fixture.h"
@@ -173,6 +175,124 @@ TEST_F(SaveFilesTest, AWriterOnAnotherThreadAndTheMainLoopShareTheFileLocks) {
   // No temporary file of a whole-file write was left behind.
   EXPECT_EQ(tree_of(saves_dir()), (std::set<std::string>{"Default", "Default/info.txt", "Default/state.txt",
                                                          "Default/thumbnail.png", "global_info.txt"}));
+}
+
+// A save that fails anywhere leaves the slot as it was, whole; one that succeeds replaces what
+// it brings and keeps the rest of the slot.
+TEST_F(SaveFilesTest, AWholeSaveIsAllOrNothingAndKeepsWhatItDoesNotReplace) {
+  const SaveFiles dir = store().files();
+  SaveFiles::SlotContents first;
+  first.state = Value::dict({{"day", 1}});
+  first.info = Value::dict({{"day", 1}});
+  first.thumbnail = Texture::filled(48, 27, Color(1, 0, 0, 1));
+  ASSERT_TRUE(dir.write_slot("Default", first, ""));
+  std::ofstream(saves_dir() / "Default" / "notes.txt") << "kept";
+
+  SaveFiles::SlotContents second = first;
+  second.state = Value::dict({{"day", 2}});
+  second.info = Value::dict({{"day", 2}});
+  second.thumbnail = Texture::filled(48, 27, Color(0, 0, 1, 1));
+  for (const char* failing : {"state.txt", "info.txt", "thumbnail.png", "notes.txt"}) {
+    SCOPED_TRACE(failing);
+    set_atomic_write_fault_hook([&](const std::string& temp) { return temp.find(failing) == std::string::npos; });
+    EXPECT_EQ(dir.write_slot("Default", second, "").error, FileError::CantWrite);
+    set_atomic_write_fault_hook(nullptr);
+    EXPECT_EQ(*dir.read_slot_file("Default", SaveFiles::STATE_FILE, ""), first.state);
+    EXPECT_EQ(*dir.read_slot_file("Default", SaveFiles::INFO_FILE, ""), first.info);
+    EXPECT_EQ((*dir.read_thumbnail("Default"))->pixels(), first.thumbnail->pixels());
+    EXPECT_EQ(tree_of(saves_dir()), (std::set<std::string>{"Default", "Default/state.txt", "Default/info.txt",
+                                                            "Default/thumbnail.png", "Default/notes.txt"}));
+  }
+
+  // No info and no picture: the slot's own stay, and so do files the save knows nothing of.
+  SaveFiles::SlotContents state_only;
+  state_only.state = Value::dict({{"day", 3}});
+  ASSERT_TRUE(dir.write_slot("Default", state_only, ""));
+  EXPECT_EQ(*dir.read_slot_file("Default", SaveFiles::STATE_FILE, ""), state_only.state);
+  EXPECT_EQ(*dir.read_slot_file("Default", SaveFiles::INFO_FILE, ""), first.info);
+  EXPECT_EQ((*dir.read_thumbnail("Default"))->pixels(), first.thumbnail->pixels());
+  EXPECT_TRUE(fs::exists(saves_dir() / "Default" / "notes.txt"));
+  ASSERT_TRUE(dir.reset_slot("Default", ""));
+  EXPECT_EQ(*dir.read_slot_file("Default", SaveFiles::INFO_FILE, ""), Value(ValueDict()));
+  EXPECT_FALSE(fs::exists(saves_dir() / "Default" / "thumbnail.png"));
+}
+
+// What stands in a slot's way gets a clear error and never stops the next save; a slot folder
+// that is a link out of the save directory is never read or written through.
+TEST_F(SaveFilesTest, AFolderInAFilesPlaceOrALinkLeadingOutIsNeverFollowedAndTheSlotStaysSaveable) {
+  fs::create_directories(saves_dir() / "Default" / "info.txt");
+  ASSERT_TRUE(store().files().write_slot_file("Default", SaveFiles::STATE_FILE, Value(ValueDict()), ""));
+  logs.clear();
+  EXPECT_EQ(store().slot_info("Default"), Value(ValueDict()));
+  EXPECT_TRUE(logs.contains("Default/info.txt' is a folder")) << ::testing::PrintToString(logs.lines);
+  EXPECT_EQ(store().save_slot("Default", false, Value::dict({{"day", 4}})), SaveError::Ok);
+  EXPECT_EQ(store().slot_info("Default"), Value::dict({{"day", 4}}));
+
+  testing::TempDir outside;
+  std::ofstream(outside.path() / "state.txt") << "{\"secret\": 1}\n";
+  fs::create_directory_symlink(outside.path(), saves_dir() / "Linked");
+  EXPECT_FALSE(store().has_slot("Linked"));
+  SlotRead read = store().read_slot_file("Linked", SaveFiles::STATE_FILE);
+  EXPECT_FALSE(read.ok());
+  EXPECT_NE(read.message.find("symbolic link leading outside the save directory"), std::string::npos) << read.message;
+  EXPECT_EQ(store().save_slot("Linked"), SaveError::Ok);
+  EXPECT_FALSE(fs::is_symlink(saves_dir() / "Linked"));
+  EXPECT_TRUE(store().has_slot("Linked"));
+  EXPECT_EQ(tree_of(outside.path()), (std::set<std::string>{"state.txt"}));
+  EXPECT_TRUE(fs::exists(outside.path()));
+  // A link to another place inside the save directory is only a name.
+  fs::create_directory_symlink(saves_dir() / "Default", saves_dir() / "Alias");
+  EXPECT_TRUE(store().has_slot("Alias"));
+}
+
+TEST_F(SaveFilesTest, WhatInterruptedWritesLeftIsRemovedAtStartAndAnInterruptedSwapIsUndone) {
+  const SaveFiles dir = store().files();
+  ASSERT_TRUE(dir.write_slot_file("Default", SaveFiles::STATE_FILE, Value::dict({{"day", 1}}), ""));
+  const std::string dead = "999999999-3";  // no process has that id
+  const std::string alive = std::to_string(::getppid()) + "-1";
+  auto touch = [](const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "x";
+  };
+  touch(saves_dir() / "Default" / (".state.txt.tmp" + dead));
+  touch(saves_dir() / (".global_info.txt.tmp" + dead));
+  touch(saves_dir() / (".Default.new" + dead) / "state.txt");
+  touch(saves_dir() / (".Save 1.old" + dead) / "state.txt");  // its swap was cut between the renames
+  touch(saves_dir() / (".Default.old" + dead) / "state.txt");  // the new folder made it: this goes
+  touch(data.path() / (".meta_progress.txt.tmp" + dead));
+  touch(saves_dir() / (".info.txt.tmp" + alive));  // another running copy is writing it
+  touch(saves_dir() / "Default" / "notes.tmp");    // not ours
+  touch(saves_dir() / "Default" / ".tmp");
+
+  EXPECT_EQ(remove_stale_temp_files(data.str()), 3);
+  EXPECT_EQ(dir.remove_stale_files(), 2);
+  EXPECT_EQ(tree_of(data.path()),
+            (std::set<std::string>{"narrative", "narrative/saves", "narrative/saves/Default",
+                                   "narrative/saves/Default/state.txt", "narrative/saves/Default/notes.tmp",
+                                   "narrative/saves/Default/.tmp", "narrative/saves/.info.txt.tmp" + alive,
+                                   "narrative/saves/Save 1", "narrative/saves/Save 1/state.txt"}));
+  EXPECT_EQ(store().slot_names(), (std::vector<std::string>{"Default", "Save 1"}));
+}
+
+// Damaged bytes, or a seal the password does not open, where the global info belongs: one
+// warning naming the file, the file kept aside, and everything after it works.
+TEST_F(SaveFilesTest, AGlobalInfoThatNeverReadsIsKeptAsideOnceAndANewOneServes) {
+  fs::create_directories(saves_dir());
+  for (const std::string& bytes : {std::string("\x01\xff garbage [[[\n\x02"), std::string("ZADE\x01\x02\x03\x04 sealed")}) {
+    SCOPED_TRACE(bytes);
+    std::ofstream(saves_dir() / "global_info.txt", std::ios::binary) << bytes;
+    logs.clear();
+    EXPECT_EQ(store().global_info("text_speed", Value(1.0)), Value(1.0));
+    EXPECT_EQ(store().global_info("text_speed", Value(1.0)), Value(1.0));
+    EXPECT_EQ(store().set_global_info("text_speed", Value(2.0)), SaveError::Ok);
+    EXPECT_EQ(store().save_slot("Default"), SaveError::Ok);
+    EXPECT_EQ(store().global_info("text_speed"), Value(2.0));
+    EXPECT_EQ(store().global_info(SaveFiles::LATEST_SLOT_KEY), Value("Default"));
+    EXPECT_EQ(logs.count("WARNING"), 1u) << ::testing::PrintToString(logs.lines);
+    EXPECT_TRUE(logs.contains("global_info.txt' did not read")) << ::testing::PrintToString(logs.lines);
+    std::ifstream aside(saves_dir() / "global_info.txt.unreadable", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), bytes);
+  }
 }
 
 }  // namespace

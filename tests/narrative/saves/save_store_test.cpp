@@ -47,7 +47,7 @@ TEST_P(SaveStoreRoundTrip, ASavedSlotLoadsBackWithTheSameState) {
   const Value info = Value::dict({{"day", 3}, {"is_night", false}, {"room", "apartment/kitchen/kitchen"}});
   store().set_latest_thumbnail(Texture::filled(480, 270, Color(0.5, 0.25, 0.0, 1.0)));
   std::vector<Value> notices;
-  store().saved.connect([&](const Value& v) { notices.push_back(v); });
+  store().saved.connect([&](const SlotSaved& v) { notices.push_back(v.to_value()); });
 
   ASSERT_EQ(store().save_slot("Save 1", false, info), SaveError::Ok);
   EXPECT_TRUE(logs.contains("[Narrative] Saved to slot \"Save 1\"."));
@@ -206,7 +206,7 @@ TEST_F(SaveStoreTest, PasswordAndDefaultSlotComeFromTheProjectSettings) {
 TEST_F(SaveStoreTest, AutosaveFollowsItsFlagAndMode) {
   timeline("a", "one\ntwo\n");
   std::vector<bool> autosaves;
-  store().saved.connect([&](const Value& v) { autosaves.push_back(v.as_dict().get("is_autosave").as_bool()); });
+  store().saved.connect([&](const SlotSaved& v) { autosaves.push_back(v.is_autosave); });
 
   // Off (the title screen): nothing is written.
   runner->start("a");

@@ -155,5 +155,36 @@ TEST(Expression, ArithmeticStepMatchesTheOperators) {
   EXPECT_FALSE(error.empty());
 }
 
+// Hostile text gets an error, never a stack overflow; long flat chains are no nesting at all.
+TEST(Expression, NestingHasALimitAndLongFlatChainsEvaluateWithoutOne) {
+  auto repeat = [](const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+  };
+  const std::string too_deep[] = {repeat("(", 7000) + "1" + repeat(")", 7000), repeat("not ", 42000) + "true",
+                                  repeat("-", 42000) + "1", repeat("(-", 150) + "1" + repeat(")", 150)};
+  for (const std::string& text : too_deep) {
+    SCOPED_TRACE(text.substr(0, 20));
+    std::string error;
+    EXPECT_FALSE(Expression::parse(text, &error).has_value());
+    EXPECT_NE(error.find("nests deeper than 200 levels"), std::string::npos) << error;
+  }
+  // At the limit it still reads.
+  EXPECT_EQ(eval(repeat("(", 200) + "ZADRoute.day" + repeat(")", 200)), Value(3));
+  EXPECT_EQ(eval(repeat("not ", 200) + "true"), Value(true));
+
+  std::string sum = "1";
+  for (int i = 1; i < 200000; ++i) sum += " + 1";
+  auto chain = Expression::parse(sum);
+  ASSERT_TRUE(chain.has_value());
+  EXPECT_EQ(chain->evaluate(lookup), Value(200000));
+  EXPECT_EQ(chain->canonical().size(), sum.size() + 2 * 199999);
+  std::string conditions = "ZADRoute.is_night";
+  for (int i = 0; i < 100000; ++i) conditions += " and ZADRoute.day == 3";
+  EXPECT_EQ(eval(conditions), Value(true));
+  EXPECT_EQ(eval(conditions + " and missing > 1 or ZADRoute.day"), Value(true));
+}
+
 }  // namespace
 }  // namespace zad

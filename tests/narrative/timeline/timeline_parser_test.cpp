@@ -254,5 +254,36 @@ TEST(TimelineParser, BrokenElifEndsTheChainWithoutSpuriousErrors) {
   EXPECT_NE(t.errors[0].message.find("elif needs a condition"), std::string::npos);
 }
 
+TEST(TimelineParser, BlocksNestedTooDeepAreOneErrorWithTheirLine) {
+  std::string source;
+  for (int level = 0; level < 5000; ++level) source += std::string(level, ' ') + "if true\n";
+  source += std::string(5000, ' ') + "zad: deep\nafter\n";
+  const auto t = TimelineParser::parse(source);
+  ASSERT_EQ(t.errors.size(), 1u);
+  EXPECT_EQ(t.errors[0].line, 102);
+  EXPECT_EQ(t.errors[0].message, "blocks nest deeper than 100 levels");
+}
+
+TEST(TimelineParser, ABinaryFileIsRefusedWithTheLineOfItsFirstBadByte) {
+  struct Case {
+    std::string source;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 1, "the file is not text: it holds bytes that are not UTF-8"},
+      {std::string("zad: one\ntwo\n\0three", 18), 3, "the file is not text: it holds a NUL byte"},
+  };
+  for (const Case& c : cases) {
+    const auto t = TimelineParser::parse(c.source);
+    ASSERT_EQ(t.errors.size(), 1u);
+    EXPECT_EQ(t.errors[0].line, c.line);
+    EXPECT_EQ(t.errors[0].message, c.message);
+    EXPECT_TRUE(t.events.empty());
+  }
+  // Text in any script is text.
+  EXPECT_TRUE(TimelineParser::parse("zad: Привет, 你好, \xEF\xBF\xBD\n").errors.empty());
+}
+
 }  // namespace
 }  // namespace zad

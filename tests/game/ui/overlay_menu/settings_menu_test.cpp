@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <regex>
 
 #include "engine/audio/audio_server.h"
 #include "engine/audio/audio_stream.h"
@@ -202,6 +204,38 @@ TEST_F(SettingsMenuTest, TheActiveLanguageIsMarkedWhateverChangedIt) {
   dynamic_cast<SettingsMenu*>(tree.root()->find_child("SettingsMenu"))->open();
   EXPECT_TRUE(button("LanguageButton_en")->get_button_pressed());
   EXPECT_FALSE(button("LanguageButton_de")->get_button_pressed());
+}
+
+TEST_F(SettingsMenuTest, WronglyTypedSettingsWarnOnceNamingTheKeyAndFallBack) {
+  TranslationServer translations;
+  struct Case {
+    const char* key;
+    Value stored;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {SettingsMenu::VOLUME_MASTER, Value("loud"), "'volume_master' in '.*global_info.txt' is \"loud\", not a number"},
+      {SettingsMenu::LANGUAGE, Value(99), "'language' in '.*global_info.txt' is 99, not a language number"},
+      {SettingsMenu::WINDOW_MODE, Value(99), "'window_mode' in '.*global_info.txt' is 99, not a window mode"},
+      {SettingsMenu::TEXT_SPEED, Value(true), "'text_speed' in '.*global_info.txt' is true, not a number"},
+      {SettingsMenu::SKIP_SEEN_TEXT, Value("yes"), "'skip_seen_text' in '.*global_info.txt' is \"yes\", not true or false"},
+  };
+  for (const Case& c : cases) ASSERT_EQ(runner->saves().set_global_info(c.key, c.stored), SaveError::Ok);
+  testing::LogCapture log;
+  build();
+  build();  // opened again: no second warning
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::regex pattern(std::string("^WARNING: \\[Narrative\\] The setting ") + c.warning);
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [&](const std::string& line) { return std::regex_search(line, pattern); }),
+              1)
+        << ::testing::PrintToString(log.lines);
+  }
+  EXPECT_NEAR(audio.get_bus_volume_db(bus("Master")), 0.0, 1e-9);  // the default volume
+  EXPECT_EQ(Platform::current().window_mode(), WindowMode::Windowed);
+  EXPECT_DOUBLE_EQ(runner->text_speed(), SettingsMenu::DEFAULT_TEXT_SPEED);
+  EXPECT_EQ(languages().current_index(), 0);
 }
 
 TEST_F(SettingsMenuTest, SkipSeenIsStoredAndSetOnTheRunner) {
