@@ -178,7 +178,11 @@ void Application::deliver_lifecycle(LifecycleEvent event) {
 void Application::pump_events() {
   SdlEventTranslator::Output out;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) _events.translate(e, out);
+  while (SDL_PollEvent(&e)) {
+    // Exposed, resized, moved between screens: the window's picture must be shown again.
+    if (e.type == SDL_WINDOWEVENT) _display->invalidate();
+    _events.translate(e, out);
+  }
   for (auto& input : out.input) _tree->push_input(std::move(input));
   for (LifecycleEvent l : out.lifecycle) deliver_lifecycle(l);
 }
@@ -202,10 +206,50 @@ bool Application::take_screenshot(const std::string& path, std::string& error) {
   return true;
 }
 
+void Application::start_perf() {
+  if (!_options.perf) return;
+  _frame_times = std::make_unique<FrameTimes>();
+  if (!_options.headless) _perf_overlay = std::make_unique<PerfOverlay>();
+  std::string path = _options.perf_log;
+  if (path.empty()) {
+    auto dir = DataDir::ensure_dir();
+    if (!dir) {
+      log::error("Cannot write the frame-time log: no data folder");
+      return;
+    }
+    path = *dir + "/frame_times.tsv";
+  }
+  _frame_log.open(path);
+}
+
+void Application::record_frame(const FrameRecord& record) {
+  if (!_frame_times) return;
+  _frame_times->add(record);
+  const std::string room = current_place(*_tree);
+  _frame_log.write(record, room);
+  // A few times a second is enough to read it, and keeps an idle screen idle.
+  if (_perf_overlay) {
+    const double now = SDL_GetTicks() / 1000.0;
+    if (_overlay_drawn_at < 0 || now - _overlay_drawn_at >= 0.25) {
+      _overlay_drawn_at = now;
+      _perf_overlay->update(*_frame_times, _display->last_upload_ms(), room);
+      _display->set_overlay(_perf_overlay->picture(), {8, 8});
+    }
+  }
+}
+
 void Application::main_loop() {
   using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  start_perf();
+  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(WINDOW_FRAME_SECONDS));
+  auto next_frame = Clock::now();
+  auto last_start = Clock::now();
   while (!_tree->quit_requested()) {
     const auto frame_start = Clock::now();
+    FrameRecord record;
+    record.interval_ms = ms(frame_start - last_start);
+    last_start = frame_start;
     if (!_options.headless) pump_events();
     if (_driver) _driver->update();
     _tree->step();
@@ -213,11 +257,31 @@ void Application::main_loop() {
       _quit_after_reached = true;
       _tree->quit(0);
     }
+    record.time = _tree->now();
+    const auto updated = Clock::now();
+    record.update_ms = ms(updated - frame_start);
     if (!_options.headless) {
-      _display->render(*_tree);
-      // Vertical sync paces most windows; keep to about 60 frames a second where it does not.
-      const auto spent = std::chrono::duration<double>(Clock::now() - frame_start).count();
-      if (spent < WINDOW_FRAME_SECONDS) std::this_thread::sleep_for(std::chrono::duration<double>(WINDOW_FRAME_SECONDS - spent));
+      Renderer& renderer = _display->renderer();
+      renderer.render(*_tree);
+      record.drawn = renderer.frame_changed();
+      const auto rendered = Clock::now();
+      record.render_ms = ms(rendered - updated);
+      record.presented = _display->present_if_changed();
+      record.present_ms = ms(Clock::now() - rendered);
+    }
+    record_frame(record);
+    if (!_options.headless) {
+      // Vertical sync paces most windows when frames are presented; otherwise keep to about 60
+      // frames a second on a steady grid, waking early for an event.
+      next_frame += frame;
+      const auto now = Clock::now();
+      if (next_frame < now - frame) next_frame = now;  // fell behind: start the grid again
+      if (next_frame > now) {
+        const int wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(next_frame - now).count());
+        if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
+        const auto left = next_frame - Clock::now();
+        if (left > Clock::duration::zero()) std::this_thread::sleep_for(left);
+      }
     }
   }
 }

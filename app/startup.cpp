@@ -5,6 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/files/content_fs.h"
 #include "game/services/services.h"
+#include "game/story/variable_paths.h"
 #include "game/stages/scene_manager.h"
 #include "game/ui/title/title_commands.h"
 #include "narrative/automation/story_commands.h"
@@ -24,6 +25,11 @@ std::unique_ptr<game::GameServices>& service_record() {
   return record;
 }
 
+Weak<DialogueRunner>& story_runner() {
+  static Weak<DialogueRunner> runner;
+  return runner;
+}
+
 }  // namespace
 
 bool start_game(StartupContext& context) {
@@ -31,6 +37,7 @@ bool start_game(StartupContext& context) {
   if (!content || context.demo) return false;
   // The runner first, with the story loaded: File's delayed start and Music's start read it.
   auto* runner = context.tree.root()->make_child<DialogueRunner>("DialogueRunner");
+  story_runner() = runner;
   runner->load_story(StoryFiles::from_content(*content));
   // Timelines show in the runner's default layers until the game's own dialogue styles exist.
   DialogueLayout::attach(*runner);
@@ -40,6 +47,15 @@ bool start_game(StartupContext& context) {
     game::register_title_commands(*context.driver);
   }
   return game::SceneManager::show_screen(context.tree, FIRST_SCREEN);
+}
+
+std::string current_place(SceneTree& tree) {
+  if (DialogueRunner* runner = story_runner().get()) {
+    const Value room = runner->get_variable(game::variable_paths::CURRENT_ROOM_NAME);
+    if (room.is_text() && !room.as_text().empty()) return room.as_text();
+  }
+  Node* scene = tree.current_scene();
+  return scene ? scene->name() : std::string();
 }
 
 }  // namespace zad

@@ -26,4 +26,8 @@ struct StartupContext {
 
 bool start_game(StartupContext& context);
 
+// Where the player is, for the frame-time readout: the game's current room, else the name of the
+// tree's current scene ("" when neither).
+std::string current_place(SceneTree& tree);
+
 }  // namespace zad
