@@ -38,6 +38,9 @@ constexpr double HEADLESS_STEP = 1.0 / 60.0;
 constexpr double WINDOW_FRAME_SECONDS = 1.0 / 60.0;
 constexpr const char* DEMO_SCENE = "demo/demo.json";
 constexpr const char* INPUT_MAP = "input_map.json";
+// Megabytes of decoded images kept for rooms visited lately (project.json, or ZAD_TEXTURE_CACHE_MB).
+constexpr const char* TEXTURE_CACHE_SETTING = "texture_cache_mb";
+constexpr int DEFAULT_TEXTURE_CACHE_MB = 256;
 
 // A display server to open a window on, or a video driver the user chose.
 bool display_available() {
@@ -116,6 +119,7 @@ bool Application::start() {
   _loader->make_current();
   _project = std::make_unique<ProjectSettings>();
   _project->load(*_content);
+  apply_texture_cache_setting();
   _translations = std::make_unique<TranslationServer>();
   if (_content->is_directory(TranslationServer::DIRECTORY)) _translations->load(*_content);
 
@@ -148,6 +152,18 @@ bool Application::start() {
     if (!_driver->load_file(_options.script)) return false;
   }
   return true;
+}
+
+void Application::apply_texture_cache_setting() {
+  const Value mb = _project->get(TEXTURE_CACHE_SETTING, Value(DEFAULT_TEXTURE_CACHE_MB));
+  double megabytes = DEFAULT_TEXTURE_CACHE_MB;
+  if (mb.is_number() && mb.as_real() >= 0 && mb.as_real() <= 65536) {
+    megabytes = mb.as_real();
+  } else {
+    log::warning(std::string(ProjectSettings::FILE) + ": " + TEXTURE_CACHE_SETTING +
+                 " is a number of megabytes from 0 to 65536; using " + std::to_string(DEFAULT_TEXTURE_CACHE_MB));
+  }
+  _loader->set_retained_bytes(static_cast<size_t>(megabytes * 1024.0 * 1024.0));
 }
 
 void Application::show_first_screen() {

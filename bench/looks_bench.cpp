@@ -55,6 +55,7 @@ struct LooksScene {
   Renderer renderer;
 
   explicit LooksScene(Look look) {
+    renderer.set_skip_unchanged(false);  // every frame drawn, as while something moves
     Node* root = tree.root();
     auto* bg = root->make_child<Sprite2D>("Background");
     bg->texture = opaque(1920, 1080);

@@ -92,6 +92,7 @@ struct RoomScene {
     v->set_size({1920, 1080});
     v->material = vignette();
     Viewport::of(tree).set_mouse_position({1000, 550});  // over every area
+    renderer.set_skip_unchanged(false);  // every frame drawn, as while something moves
   }
   void frame() {
     tree.step();
@@ -125,6 +126,15 @@ void BM_ProcessingOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessingOnly)->Unit(benchmark::kMillisecond);
 
+// The same scene standing still: the frame is digested, found unchanged and not drawn.
+void BM_UnchangedFrame(benchmark::State& state) {
+  RoomScene scene(false);
+  scene.renderer.set_skip_unchanged(true);
+  scene.frame();
+  for (auto _ : state) scene.frame();
+}
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMillisecond);
+
 // One full-screen effect over the background, alone.
 void BM_Effect(benchmark::State& state, const char* shader, ValueDict params) {
   SceneTree tree;
@@ -141,6 +151,7 @@ void BM_Effect(benchmark::State& state, const char* shader, ValueDict params) {
   } else {
     r->color = {0, 0, 0, 0.5};  // no effect: a plain half-transparent rectangle
   }
+  renderer.set_skip_unchanged(false);
   for (auto _ : state) renderer.render(tree);
 }
 BENCHMARK_CAPTURE(BM_Effect, none, nullptr, {})->Unit(benchmark::kMillisecond);
