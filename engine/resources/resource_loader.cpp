@@ -448,6 +448,7 @@ void ResourceLoader::collect_decoded() {
 }
 
 bool ResourceLoader::preload(std::string_view ref) {
+  if (!_background) return false;
   auto path = path_of(ref);
   if (!path || path->empty()) return false;
   if (_pending.count(*path)) return true;

@@ -108,6 +108,8 @@ class ResourceLoader {
   // load reports them). Answers how many decodes it started.
   size_t preload_scene(std::string_view ref);
   size_t pending_decodes() const { return _pending.size(); }
+  // Off: preload() does nothing and every file decodes where it is loaded (on by default).
+  void set_background_decoding(bool on) { _background = on; }
   // Files decoded so far on the calling thread and in the background (counts for tests and the
   // benchmarks).
   uint64_t decodes_here() const { return _decodes_here; }
@@ -174,6 +176,7 @@ class ResourceLoader {
   std::unordered_map<std::string, std::shared_future<Decoded>> _pending;
   uint64_t _decodes_here = 0;
   uint64_t _decodes_background = 0;
+  bool _background = true;
   std::unique_ptr<class ThreadPool> _pool;
 };
 

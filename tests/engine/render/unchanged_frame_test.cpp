@@ -112,3 +112,36 @@ TEST_F(UnchangedFrameTest, WhatAnOpaqueFullScreenImageCoversIsNotDrawn) {
 
 }  // namespace
 }  // namespace zad
+
+namespace zad {
+namespace {
+
+// A scaled image drawn the same way frame after frame is resampled once and then copied: the
+// copy must be the very pixels the resampling gave, and a moved image is resampled anew.
+TEST_F(UnchangedFrameTest, AScaledImageKeptBetweenFramesDrawsTheSamePixels) {
+  renderer.set_skip_unchanged(false);
+  background(GREY);
+  std::vector<uint32_t> pixels(64 * 64);
+  for (int i = 0; i < 64 * 64; ++i) pixels[i] = Texture::pack({(i % 64) / 64.0, (i / 64) / 64.0, 0.5, (i % 7) / 6.0});
+  auto* s = root()->make_child<Sprite2D>("s");
+  s->texture = std::make_shared<Texture>(64, 64, pixels);
+  s->position = {200.3, 150.6};
+  s->scale = {1.7, 1.7};
+  s->modulate = {1, 0.8, 0.8, 0.9};
+  std::vector<std::shared_ptr<Texture>> shots;
+  for (int i = 0; i < 4; ++i) {
+    render();
+    shots.push_back(renderer.capture());
+  }
+  EXPECT_EQ(shots[3]->pixels(), shots[0]->pixels());
+  EXPECT_EQ(shots[2]->pixels(), shots[0]->pixels());
+  s->position = {210.3, 150.6};
+  render();
+  EXPECT_NE(renderer.capture()->pixels(), shots[0]->pixels());
+  s->position = {200.3, 150.6};
+  render();
+  EXPECT_EQ(renderer.capture()->pixels(), shots[0]->pixels());
+}
+
+}  // namespace
+}  // namespace zad
