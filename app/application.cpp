@@ -53,7 +53,8 @@ bool display_available() {
 
 }  // namespace
 
-Application::Application(CommandLine options) : _options(std::move(options)) {}
+Application::Application(CommandLine options)
+    : _options(std::move(options)), _started_at(std::chrono::steady_clock::now()) {}
 
 Application::~Application() { shutdown(); }
 
@@ -284,6 +285,11 @@ void Application::main_loop() {
       record.render_ms = ms(rendered - updated);
       record.presented = _display->present_if_changed();
       record.present_ms = ms(Clock::now() - rendered);
+      if (record.presented && !_first_frame_shown) {
+        _first_frame_shown = true;
+        log::info("First frame shown " + std::to_string(static_cast<int>(ms(Clock::now() - _started_at))) +
+                  " ms after start");
+      }
     }
     record_frame(record);
     if (!_options.headless) {

@@ -15,6 +15,7 @@
 // go-back request (Escape on desktop) are sent as their notifications; losing the focus also
 // lets go of every held input.
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,8 @@ private:
   FrameTimeLog _frame_log;
   std::unique_ptr<PerfOverlay> _perf_overlay;
   double _overlay_drawn_at = -1.0;
+  std::chrono::steady_clock::time_point _started_at;
+  bool _first_frame_shown = false;
   int _exit_code = 0;
   bool _quit_after_reached = false;
 };

@@ -5,8 +5,11 @@
 // run from the build folder (build/bench/screens_bench).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
@@ -116,6 +119,36 @@ void BM_TitleFrame(benchmark::State& state, bool still) {
 }
 BENCHMARK_CAPTURE(BM_TitleFrame, drawn, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TitleFrame, still, true)->Unit(benchmark::kMillisecond);
+
+// The idle title for three seconds of real 60 Hz frames (step, render when changed, sleep to the
+// next frame): the share of one core the main loop uses ("core_share"; presenting to a window
+// comes on top only for changed frames).
+void BM_TitleIdleCpu(benchmark::State& state) {
+  Game game;
+  if (!game.ok || !game::SceneManager::show_screen(game.tree, "ui/title/title")) {
+    state.SkipWithError("no built content (run from the build folder)");
+    return;
+  }
+  game.frames(240);
+  double share = 0;
+  int drawn = 0;
+  for (auto _ : state) {
+    const std::clock_t cpu0 = std::clock();
+    const auto start = std::chrono::steady_clock::now();
+    drawn = 0;
+    for (int frame = 1; frame <= 180; ++frame) {
+      game.tree.step();
+      game.renderer.render(game.tree);
+      drawn += game.renderer.frame_changed();
+      std::this_thread::sleep_until(start + std::chrono::microseconds(16667 * frame));
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    share = (static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC) / wall;
+  }
+  state.counters["core_share"] = share;
+  state.counters["frames_drawn"] = drawn;
+}
+BENCHMARK(BM_TitleIdleCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Twelve 420 x 96 buttons with a border and rounded corners, drawn from their kept image, and
 // rasterised anew each frame (a size the box has not kept, as while a tween resizes it).
