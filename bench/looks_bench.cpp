@@ -105,6 +105,16 @@ BENCHMARK_CAPTURE(BM_RoomFrame, without_looks, Look::None)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(BM_RoomFrame, day_looks, Look::Day)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, night_looks, Look::Night)->Unit(benchmark::kMillisecond);
 
+// The night looks with the camera zoomed in 1.5 times on the room (examining something at night),
+// standing still while the rest of the frame is drawn.
+void BM_NightFrameZoomed(benchmark::State& state) {
+  LooksScene scene(Look::Night);
+  Viewport::of(scene.tree).set_canvas_transform(Transform2D::make({-480, -270}, 0, {1.5, 1.5}));
+  scene.frame();
+  for (auto _ : state) scene.frame();
+}
+BENCHMARK(BM_NightFrameZoomed)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -120,6 +120,19 @@ void BM_FullFrameZoomed(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFrameZoomed)->Unit(benchmark::kMillisecond);
 
+// The same while the zoom itself moves (a camera transition): no scaled draw repeats, so every
+// image is resampled every frame.
+void BM_FullFrameZooming(benchmark::State& state) {
+  RoomScene scene(false);
+  double zoom = 1.5;
+  for (auto _ : state) {
+    zoom = zoom >= 1.6 ? 1.5 : zoom + 0.001;
+    Viewport::of(scene.tree).set_canvas_transform(Transform2D::make({-480, -270}, 0, {zoom, zoom}));
+    scene.frame();
+  }
+}
+BENCHMARK(BM_FullFrameZooming)->Unit(benchmark::kMillisecond);
+
 void BM_ProcessingOnly(benchmark::State& state) {
   RoomScene scene(false);
   for (auto _ : state) scene.tree.step();
