@@ -124,6 +124,8 @@ bool Application::start() {
   _translations = std::make_unique<TranslationServer>();
   if (_content->is_directory(TranslationServer::DIRECTORY)) _translations->load(*_content);
 
+  // The title's images decode on the pool while the display opens.
+  preload_first_screens(_options.demo);
   _display = std::make_unique<Display>();
   DisplayOptions display_options;
   display_options.headless = _options.headless;

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/files/content_fs.h"
+#include "engine/resources/resource_loader.h"
 #include "game/services/services.h"
 #include "game/story/variable_paths.h"
 #include "game/stages/scene_manager.h"
@@ -18,6 +19,7 @@ namespace zad {
 namespace {
 
 constexpr const char* FIRST_SCREEN = "ui/bootstrap/bootstrap";
+constexpr const char* TITLE_SCENE = "ui/title/title.json";
 
 // The game's service record lives for the run; the services themselves are nodes of the tree.
 std::unique_ptr<game::GameServices>& service_record() {
@@ -47,6 +49,12 @@ bool start_game(StartupContext& context) {
     game::register_title_commands(*context.driver);
   }
   return game::SceneManager::show_screen(context.tree, FIRST_SCREEN);
+}
+
+void preload_first_screens(bool demo) {
+  ResourceLoader* loader = ResourceLoader::current();
+  if (demo || !loader) return;
+  loader->preload_scene(TITLE_SCENE);
 }
 
 std::string current_place(SceneTree& tree) {

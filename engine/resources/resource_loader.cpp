@@ -387,6 +387,9 @@ void ResourceLoader::cache(const std::shared_ptr<Resource>& resource) {
 }
 
 void ResourceLoader::clear_cache() {
+  // Decodes on their way read the content as it was: they are not what a load would read now.
+  for (auto& [path, decode] : _pending) decode.wait();
+  _pending.clear();
   _cache.clear();
   _retained.clear();
   _retained_at.clear();

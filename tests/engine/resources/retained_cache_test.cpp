@@ -95,6 +95,15 @@ TEST_F(RetainedCache, ASceneDecodesItsImagesInTheBackgroundAndReportsBrokenOnes)
   EXPECT_FALSE(loader.preload("room.json"));  // scenes are read on the main thread
 }
 
+// After clear_cache (a pack mounted in front) a decode begun before is not what a load would read.
+TEST_F(RetainedCache, ClearingTheCacheDropsDecodesOnTheirWay) {
+  ASSERT_TRUE(loader.preload("images/a.png"));
+  loader.clear_cache();
+  EXPECT_EQ(loader.pending_decodes(), 0u);
+  EXPECT_TRUE(loader.load("images/a.png"));
+  EXPECT_EQ(loader.decodes_here(), 1u);
+}
+
 TEST_F(RetainedCache, ALoaderGoingAwayWaitsForItsDecodes) {
   {
     ResourceLoader short_lived{&fs};
