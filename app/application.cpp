@@ -200,6 +200,11 @@ void Application::pump_events() {
   while (SDL_PollEvent(&e)) {
     // Exposed, resized, moved between screens: the window's picture must be shown again.
     if (e.type == SDL_WINDOWEVENT) _display->invalidate();
+    // F3 shows and hides the frame-time overlay in debug builds (the game never sees the key).
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat && _platform->is_debug_build()) {
+      toggle_perf_overlay();
+      continue;
+    }
     _events.translate(e, out);
   }
   for (auto& input : out.input) _tree->push_input(std::move(input));
@@ -239,6 +244,17 @@ void Application::start_perf() {
     path = *dir + "/frame_times.tsv";
   }
   _frame_log.open(path);
+}
+
+void Application::toggle_perf_overlay() {
+  if (_perf_overlay) {
+    _perf_overlay.reset();
+    _display->set_overlay(nullptr);
+    return;
+  }
+  if (!_frame_times) _frame_times = std::make_unique<FrameTimes>();
+  _perf_overlay = std::make_unique<PerfOverlay>();
+  _overlay_drawn_at = -1.0;
 }
 
 void Application::record_frame(const FrameRecord& record) {

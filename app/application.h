@@ -58,6 +58,7 @@ private:
   void pump_events();
   bool take_screenshot(const std::string& path, std::string& error);
   void start_perf();
+  void toggle_perf_overlay();
   void apply_texture_cache_setting();
   void record_frame(const FrameRecord& record);
 

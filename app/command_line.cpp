@@ -21,7 +21,8 @@ const char* CommandLine::usage() {
          "  --quit-after SECONDS  quit after that much game time\n"
          "  --demo                show the engine's demo scene instead of the game\n"
          "  --perf                show the frame-time overlay in the window and log every frame's times\n"
-         "                        to frame_times.tsv in the data folder (docs/PERFORMANCE.md)\n"
+         "                        to frame_times.tsv in the data folder (docs/PERFORMANCE.md);\n"
+         "                        F3 shows and hides the overlay in debug builds\n"
          "  --perf-log FILE       log every frame's times to FILE (implies --perf)\n"
          "  --help                this text\n";
 }

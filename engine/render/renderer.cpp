@@ -202,7 +202,9 @@ void Renderer::render(Node* root, const Viewport& viewport, double time) {
     for (size_t i = p == start.pass ? start.item : 0; i < pass.items.size(); ++i) {
       const DrawCommand& cmd = pass.items[i];
       CanvasItem& item = *cmd.item;
+      // The rectangle too: an effect covers it without the item drawing anything.
       sig.add(item.object_id()), sig.add(cmd.transform), sig.add(cmd.modulate), sig.add(cmd.clip);
+      sig.add(item.get_rect());
       std::shared_ptr<Material> material = item.effective_material();
       auto* shader = dynamic_cast<ShaderMaterial*>(material.get());
       ScreenEffect* effect = nullptr;

@@ -52,6 +52,7 @@ TEST_F(UnchangedFrameTest, AnUnchangedFrameIsNotDrawnAgainAndAChangeOfAnyKindIs)
       {"hidden", [&] { veil->hide(); }},
       {"light", [&] { light->energy = 2.0; }},
       {"effect parameter", [&] { rays->set_shader_parameter("angle", 0.2); }},
+      {"effect area", [&] { rays->set_size({1900, 1080}); }},
       {"effect in motion", [&] { rays->set_shader_parameter("speed", 0.5); }},
       {"time while it moves", [&] { frames(1); }},
   };
