@@ -51,7 +51,9 @@ void PerfOverlay::update(const FrameTimes& times, double last_present_ms, const 
   text(format("frame  p50 %.1f  p95 %.1f  p99 %.1f ms", times.interval_percentile(50), times.interval_percentile(95),
               times.interval_percentile(99)),
        4);
-  text(format("work p95 %.1f ms   present %.1f ms  p99 work %.1f", times.work_percentile(95), last_present_ms, times.work_percentile(99)), 22);
+  text(format("work p95 %.1f ms   present %.1f ms  p99 work %.1f", times.work_percentile(95), last_present_ms,
+              times.work_percentile(99)),
+       22);
   text("room  " + (room.empty() ? std::string("-") : room), 40);
 
   const double scale = GRAPH_HEIGHT / GRAPH_MS;

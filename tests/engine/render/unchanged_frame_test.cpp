@@ -43,16 +43,31 @@ TEST_F(UnchangedFrameTest, AnUnchangedFrameIsNotDrawnAgainAndAChangeOfAnyKindIs)
   EXPECT_EQ(px(120, 120), drawn);
 
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-      {"position", [&] { box->set_position({101, 100}); }},
-      {"colour", [&] { box->color = {0.9, 0, 0, 1}; }},
-      {"modulate", [&] { sprite->modulate = {1, 1, 1, 0.5}; }},
+      {"position",
+       [&] {
+         box->set_position({101, 100});
+       }},
+      {"colour",
+       [&] {
+         box->color = {0.9, 0, 0, 1};
+       }},
+      {"modulate",
+       [&] {
+         sprite->modulate = {1, 1, 1, 0.5};
+       }},
       {"pixels", [&] { sprite->texture->set_pixels(20, 20, std::vector<uint32_t>(400, 0xff00ff00u)); }},
       {"other image", [&] { sprite->texture = Texture::filled(20, 20, RED); }},
-      {"layer item", [&] { veil->set_size({12, 10}); }},
+      {"layer item",
+       [&] {
+         veil->set_size({12, 10});
+       }},
       {"hidden", [&] { veil->hide(); }},
       {"light", [&] { light->energy = 2.0; }},
       {"effect parameter", [&] { rays->set_shader_parameter("angle", 0.2); }},
-      {"effect area", [&] { rays->set_size({1900, 1080}); }},
+      {"effect area",
+       [&] {
+         rays->set_size({1900, 1080});
+       }},
       {"effect in motion", [&] { rays->set_shader_parameter("speed", 0.5); }},
       {"time while it moves", [&] { frames(1); }},
   };

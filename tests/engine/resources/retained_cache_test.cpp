@@ -17,7 +17,7 @@ namespace {
 constexpr size_t IMAGE_BYTES = 10 * 10 * 4;
 
 class RetainedCache : public ::testing::Test {
-protected:
+ protected:
   RetainedCache() {
     for (const char* name : {"a", "b", "c", "d"}) {
       std::filesystem::create_directories(dir.path() / "images");
@@ -55,7 +55,7 @@ TEST_F(RetainedCache, KeepsTheMostRecentlyUsedImagesWithinItsBudget) {
   const uint64_t a = load_and_drop("images/a.png");
   load_and_drop("images/b.png");
   EXPECT_EQ(load_and_drop("images/a.png"), a);  // kept, and now the most recent
-  load_and_drop("images/c.png");                 // b goes: the least recently used
+  load_and_drop("images/c.png");                // b goes: the least recently used
   EXPECT_TRUE(loader.is_retained("images/a.png"));
   EXPECT_FALSE(loader.is_retained("images/b.png"));
   EXPECT_TRUE(loader.is_retained("images/c.png"));
