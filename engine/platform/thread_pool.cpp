@@ -22,7 +22,7 @@ ThreadPool::~ThreadPool() {
   for (std::thread& t : _threads) t.join();
 }
 
-bool ThreadPool::submit(std::function<void()> job) {
+bool ThreadPool::submit(std::function<void()> job, bool first) {
   std::lock_guard lock(_mutex);
   if (_threads.size() < _wanted) {
     try {
@@ -31,7 +31,11 @@ bool ThreadPool::submit(std::function<void()> job) {
       if (_threads.empty()) return false;
     }
   }
-  _jobs.push_back(std::move(job));
+  if (first) {
+    _jobs.push_front(std::move(job));
+  } else {
+    _jobs.push_back(std::move(job));
+  }
   _wake.notify_one();
   return true;
 }

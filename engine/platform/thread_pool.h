@@ -22,8 +22,9 @@ class ThreadPool {
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
 
-  // False (the job is not run) when no thread could be started.
-  bool submit(std::function<void()> job);
+  // False (the job is not run) when no thread could be started. A job `first` goes before the
+  // queued ones.
+  bool submit(std::function<void()> job, bool first = false);
   unsigned thread_count() const { return _wanted; }
 
  private:

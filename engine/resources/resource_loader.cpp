@@ -112,7 +112,7 @@ ResourceLoader::ResourceLoader(ContentFS* fs) : _fs(fs) {
 
 ResourceLoader::~ResourceLoader() {
   // Decodes in flight read through this loader's content: they finish before it goes.
-  for (auto& [path, decode] : _pending) decode.wait();
+  for (auto& [path, pending] : _pending) pending.wait();
   _pool.reset();
   if (g_current == this) g_current = _previous;
 }
@@ -235,14 +235,18 @@ std::shared_ptr<Resource> ResourceLoader::load_path(const std::string& path, std
     return nullptr;
   }
   std::shared_ptr<Resource> r;
-  if (auto pending = _pending.find(path); pending != _pending.end()) {
-    Decoded decoded = pending->second.get();
+  auto pending = _pending.find(path);
+  if (pending != _pending.end() && pending->second.started->exchange(true)) {
+    // A pool thread has it: wait for that one decode.
+    Decoded decoded = pending->second.result.get();
     _pending.erase(pending);
     r = std::move(decoded.resource);
     error = std::move(decoded.error);
   } else {
+    // Not taken yet (queued behind others): decode it here rather than wait for the queue.
+    if (pending != _pending.end()) _pending.erase(pending);
     // A scene's images decode in parallel while it is read.
-    if (ext == ".json") preload_scene(path);
+    if (ext == ".json") preload_scene(path, true);
     _loading.insert(path);
     r = fmt->second(*this, path, error);
     _loading.erase(path);
@@ -388,7 +392,7 @@ void ResourceLoader::cache(const std::shared_ptr<Resource>& resource) {
 
 void ResourceLoader::clear_cache() {
   // Decodes on their way read the content as it was: they are not what a load would read now.
-  for (auto& [path, decode] : _pending) decode.wait();
+  for (auto& [path, pending] : _pending) pending.wait();
   _pending.clear();
   _cache.clear();
   _retained.clear();
@@ -435,11 +439,11 @@ void ResourceLoader::collect_decoded() {
   // room that is never entered does not sit outside it. Without a budget they wait for their load.
   if (_retain_budget == 0) return;
   for (auto it = _pending.begin(); it != _pending.end();) {
-    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++it;
       continue;
     }
-    Decoded decoded = it->second.get();
+    Decoded decoded = it->second.result.get();
     const std::string path = it->first;
     it = _pending.erase(it);
     if (!decoded.resource) continue;  // its load decodes again and reports the fault
@@ -450,7 +454,7 @@ void ResourceLoader::collect_decoded() {
   }
 }
 
-bool ResourceLoader::preload(std::string_view ref) {
+bool ResourceLoader::preload(std::string_view ref, bool urgent) {
   if (!_background) return false;
   auto path = path_of(ref);
   if (!path || path->empty()) return false;
@@ -463,8 +467,10 @@ bool ResourceLoader::preload(std::string_view ref) {
   collect_decoded();
   if (!_pool) _pool = std::make_unique<ThreadPool>();
   auto promise = std::make_shared<std::promise<Decoded>>();
+  auto started = std::make_shared<std::atomic<bool>>(false);
   std::shared_future<Decoded> result = promise->get_future().share();
-  const bool queued = _pool->submit([promise, content, file = *path, decode = decoder->second] {
+  auto job = [promise, started, content, file = *path, decode = decoder->second] {
+    if (started->exchange(true)) return;  // the load that needed it decoded it itself
     Decoded out;
     if (auto bytes = content->read_bytes(file)) {
       out.resource = decode(*bytes, out.error);
@@ -473,24 +479,24 @@ bool ResourceLoader::preload(std::string_view ref) {
       out.error = "file not found";
     }
     promise->set_value(std::move(out));
-  });
-  if (!queued) return false;
-  _pending.emplace(*path, std::move(result));
+  };
+  if (!_pool->submit(std::move(job), urgent)) return false;
+  _pending.emplace(*path, Pending{std::move(result), std::move(started)});
   ++_decodes_background;
   return true;
 }
 
-size_t ResourceLoader::preload_scene(std::string_view ref) {
+size_t ResourceLoader::preload_scene(std::string_view ref, bool urgent) {
   auto path = path_of(ref);
   if (!path) return 0;
   std::unordered_set<std::string> seen;
   size_t started = 0;
-  preload_scene_into(*path, 0, seen, started);
+  preload_scene_into(*path, 0, seen, started, urgent);
   return started;
 }
 
 void ResourceLoader::preload_scene_into(const std::string& path, int depth, std::unordered_set<std::string>& seen,
-                                        size_t& started) {
+                                        size_t& started, bool urgent) {
   constexpr int MAX_DEPTH = 4;
   if (depth > MAX_DEPTH || !seen.insert(path).second) return;
   ContentFS* content = fs();
@@ -520,10 +526,10 @@ void ResourceLoader::preload_scene_into(const std::string& path, int depth, std:
     if (!file || file->empty()) continue;
     const std::string file_ext = extension_of(*file);
     if (file_ext == ".json") {
-      if (*file != path && !cached(*file)) preload_scene_into(*file, depth + 1, seen, started);
+      if (*file != path && !cached(*file)) preload_scene_into(*file, depth + 1, seen, started, urgent);
     } else if (background_decoders().count(file_ext) && !_pending.count(*file) && !cached(*file) &&
                content->exists(*file)) {
-      if (preload(*file)) ++started;
+      if (preload(*file, urgent)) ++started;
     }
   }
 }

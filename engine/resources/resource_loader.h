@@ -34,6 +34,7 @@
 
 #include "engine/resources/resource.h"
 
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <list>
@@ -101,17 +102,18 @@ class ResourceLoader {
   bool is_retained(std::string_view path) const;
 
   // Starts decoding a file in the background when its format has a background decoder and it is
-  // neither loaded nor on its way. Answers whether a decode is pending for it afterwards.
-  bool preload(std::string_view ref);
+  // neither loaded nor on its way. Answers whether a decode is pending for it afterwards. An
+  // urgent decode goes to the front of the queue (what is needed next), others to its back.
+  bool preload(std::string_view ref, bool urgent = false);
   // preload() of every file a scene file names whose format decodes in the background, following
   // the scenes it names (instances) to a few levels. Unknown references are passed over (the
   // load reports them). Answers how many decodes it started.
-  size_t preload_scene(std::string_view ref);
+  size_t preload_scene(std::string_view ref, bool urgent = false);
   size_t pending_decodes() const { return _pending.size(); }
   // Off: preload() does nothing and every file decodes where it is loaded (on by default).
   void set_background_decoding(bool on) { _background = on; }
-  // Files decoded so far on the calling thread and in the background (counts for tests and the
-  // benchmarks).
+  // Files decoded so far on the calling thread, and decodes handed to the pool (some of which a
+  // load may have taken over); counts for tests and the benchmarks.
   uint64_t decodes_here() const { return _decodes_here; }
   uint64_t decodes_in_background() const { return _decodes_background; }
 
@@ -153,7 +155,8 @@ class ResourceLoader {
   void retain(const std::shared_ptr<Resource>& resource);
   void collect_decoded();
   void trim_retained();
-  void preload_scene_into(const std::string& path, int depth, std::unordered_set<std::string>& seen, size_t& started);
+  void preload_scene_into(const std::string& path, int depth, std::unordered_set<std::string>& seen, size_t& started,
+                          bool urgent);
 
   struct Decoded {
     std::shared_ptr<Resource> resource;
@@ -173,7 +176,14 @@ class ResourceLoader {
   size_t _retained_bytes = 0;
   std::list<std::shared_ptr<Resource>> _retained;  // most recently used first
   std::unordered_map<std::string, std::list<std::shared_ptr<Resource>>::iterator> _retained_at;
-  std::unordered_map<std::string, std::shared_future<Decoded>> _pending;
+  struct Pending {
+    std::shared_future<Decoded> result;
+    // Set by whoever starts the decode: a pool thread, or the load that needs it before a thread
+    // has taken it (it then decodes on the spot instead of waiting behind the queue).
+    std::shared_ptr<std::atomic<bool>> started;
+    void wait() const { result.wait(); }
+  };
+  std::unordered_map<std::string, Pending> _pending;
   uint64_t _decodes_here = 0;
   uint64_t _decodes_background = 0;
   bool _background = true;

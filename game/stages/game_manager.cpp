@@ -91,7 +91,7 @@ Task GameManager::load_room(std::string target_room, bool save_current) {
   }
 
   // The next room's images decode in the background while the old room fades out.
-  if (ResourceLoader* loader = ResourceLoader::current()) loader->preload_scene(room_path(next_room));
+  if (ResourceLoader* loader = ResourceLoader::current()) loader->preload_scene(room_path(next_room), true);
   if (Node* old_room = _current_room.get()) {
     Weak<Node> old = old_room;
     _current_room.reset();

@@ -11,6 +11,9 @@
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
+#include <chrono>
+#include <thread>
+
 namespace zad {
 namespace {
 
@@ -73,8 +76,14 @@ TEST_F(RetainedCache, KeepsTheMostRecentlyUsedImagesWithinItsBudget) {
 }
 
 TEST_F(RetainedCache, ASceneDecodesItsImagesInTheBackgroundAndReportsBrokenOnes) {
+  loader.set_retained_bytes(1 << 20);  // finished decodes move into the cache
   EXPECT_EQ(loader.preload_scene("room.json"), 3u);  // a, b by identifier, c through the instance
   EXPECT_FALSE(loader.preload_scene("room.json"));   // already on their way
+  for (int i = 0; i < 500 && loader.pending_decodes() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    loader.preload("images/d.png");  // collects what is done
+  }
+  ASSERT_LE(loader.pending_decodes(), 1u);  // d may still be on its way
   auto scene = loader.load_as<PackedScene>("room.json");
   ASSERT_TRUE(scene);
   auto room = scene->instantiate();
@@ -83,16 +92,32 @@ TEST_F(RetainedCache, ASceneDecodesItsImagesInTheBackgroundAndReportsBrokenOnes)
   EXPECT_EQ(room->get_node_as<Sprite2D>("B")->texture->resource_path(), "images/b.png");
   EXPECT_EQ(room->get_node_as<Sprite2D>("Part")->texture->width(), 10);
   EXPECT_EQ(loader.decodes_here(), 0u);
-  EXPECT_EQ(loader.decodes_in_background(), 3u);
-  EXPECT_EQ(loader.pending_decodes(), 0u);
+  EXPECT_EQ(loader.decodes_in_background(), 4u);
 
-  // A broken image decoded in the background fails its load as a direct load would.
+  // A broken image decoded in the background (or, not yet taken by a thread, by the load that
+  // needs it) fails its load as a direct load would.
   EXPECT_TRUE(loader.preload("images/broken.png"));
   std::string error;
   EXPECT_FALSE(loader.load("images/broken.png", error));
   EXPECT_EQ(error, "cannot load 'images/broken.png': not a readable PNG image");
   EXPECT_FALSE(loader.preload("images/missing.png"));
   EXPECT_FALSE(loader.preload("room.json"));  // scenes are read on the main thread
+  EXPECT_TRUE(loader.load("images/d.png"));
+  EXPECT_EQ(loader.pending_decodes(), 0u);
+}
+
+// A load that needs an image still queued behind others decodes it itself instead of waiting for
+// the queue; the queued job then does nothing.
+TEST_F(RetainedCache, ALoadDoesNotWaitBehindTheQueueAndGetsTheSameImage) {
+  for (int round = 0; round < 20; ++round) {
+    loader.clear_cache();
+    for (const char* p : {"images/a.png", "images/b.png", "images/c.png", "images/d.png"}) loader.preload(p);
+    auto d = std::dynamic_pointer_cast<Texture>(loader.load("images/d.png"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->width(), 10);
+    EXPECT_EQ(d->resource_path(), "images/d.png");
+    EXPECT_EQ(loader.cached("images/d.png"), d);
+  }
 }
 
 // After clear_cache (a pack mounted in front) a decode begun before is not what a load would read.
