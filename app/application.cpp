@@ -21,6 +21,7 @@
 #include "engine/files/image_io.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/worker.h"
 #include "engine/platform/project_settings.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
@@ -40,6 +41,9 @@ constexpr double HEADLESS_STEP = 1.0 / 60.0;
 constexpr double WINDOW_FRAME_SECONDS = 1.0 / 60.0;
 constexpr const char* DEMO_SCENE = "demo/demo.json";
 constexpr const char* INPUT_MAP = "input_map.json";
+// Megabytes of decoded images kept for rooms visited lately (project.json, or ZAD_TEXTURE_CACHE_MB).
+constexpr const char* TEXTURE_CACHE_SETTING = "texture_cache_mb";
+constexpr int DEFAULT_TEXTURE_CACHE_MB = 256;
 
 // A display server to open a window on, or a video driver the user chose.
 bool display_available() {
@@ -52,7 +56,8 @@ bool display_available() {
 
 }  // namespace
 
-Application::Application(CommandLine options) : _options(std::move(options)) {}
+Application::Application(CommandLine options)
+    : _options(std::move(options)), _started_at(std::chrono::steady_clock::now()) {}
 
 Application::~Application() { shutdown(); }
 
@@ -122,9 +127,12 @@ bool Application::start() {
   _loader->make_current();
   _project = std::make_unique<ProjectSettings>();
   _project->load(*_content);
+  apply_texture_cache_setting();
   _translations = std::make_unique<TranslationServer>();
   if (_content->is_directory(TranslationServer::DIRECTORY)) _translations->load(*_content);
 
+  // The title's images decode on the pool while the display opens.
+  preload_first_screens(_options.demo);
   _display = std::make_unique<Display>();
   DisplayOptions display_options;
   display_options.headless = _options.headless;
@@ -164,6 +172,18 @@ bool Application::start() {
   return true;
 }
 
+void Application::apply_texture_cache_setting() {
+  const Value mb = _project->get(TEXTURE_CACHE_SETTING, Value(DEFAULT_TEXTURE_CACHE_MB));
+  double megabytes = DEFAULT_TEXTURE_CACHE_MB;
+  if (mb.is_number() && mb.as_real() >= 0 && mb.as_real() <= 65536) {
+    megabytes = mb.as_real();
+  } else {
+    log::warning(std::string(ProjectSettings::FILE) + ": " + TEXTURE_CACHE_SETTING +
+                 " is a number of megabytes from 0 to 65536; using " + std::to_string(DEFAULT_TEXTURE_CACHE_MB));
+  }
+  _loader->set_retained_bytes(static_cast<size_t>(megabytes * 1024.0 * 1024.0));
+}
+
 void Application::show_first_screen() {
   StartupContext context{*_tree, _driver.get(), _options.headless, _options.seed.value_or(0), _options.demo};
   if (start_game(context)) return;
@@ -175,7 +195,17 @@ void Application::show_first_screen() {
 void Application::pump_events() {
   SdlEventTranslator::Output out;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) _events.translate(e, out);
+  while (SDL_PollEvent(&e)) {
+    // Exposed, resized, moved between screens: the window's picture must be shown again.
+    if (e.type == SDL_WINDOWEVENT) _display->invalidate();
+    // F4 shows and hides the frame-time overlay in debug builds (the game never sees the key; F3 is
+    // the story-variable console's).
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F4 && !e.key.repeat && _platform->is_debug_build()) {
+      toggle_perf_overlay();
+      continue;
+    }
+    _events.translate(e, out);
+  }
   for (int i = 0; i < out.window_mode_toggles; ++i) _platform->toggle_window_mode();
   for (auto& input : out.input) _tree->push_input(std::move(input));
   for (LifecycleEvent l : out.lifecycle) deliver_lifecycle_event(*_tree, l);
@@ -200,10 +230,61 @@ bool Application::take_screenshot(const std::string& path, std::string& error) {
   return true;
 }
 
+void Application::start_perf() {
+  if (!_options.perf) return;
+  _frame_times = std::make_unique<FrameTimes>();
+  if (!_options.headless) _perf_overlay = std::make_unique<PerfOverlay>();
+  std::string path = _options.perf_log;
+  if (path.empty()) {
+    auto dir = DataDir::ensure_dir();
+    if (!dir) {
+      log::error("Cannot write the frame-time log: no data folder");
+      return;
+    }
+    path = *dir + "/frame_times.tsv";
+  }
+  _frame_log.open(path);
+}
+
+void Application::toggle_perf_overlay() {
+  if (_perf_overlay) {
+    _perf_overlay.reset();
+    _display->set_overlay(nullptr);
+    return;
+  }
+  if (!_frame_times) _frame_times = std::make_unique<FrameTimes>();
+  _perf_overlay = std::make_unique<PerfOverlay>();
+  _overlay_drawn_at = -1.0;
+}
+
+void Application::record_frame(const FrameRecord& record) {
+  if (!_frame_times) return;
+  _frame_times->add(record);
+  const std::string room = current_place(*_tree);
+  _frame_log.write(record, room);
+  // A few times a second is enough to read it, and keeps an idle screen idle.
+  if (_perf_overlay) {
+    const double now = SDL_GetTicks() / 1000.0;
+    if (_overlay_drawn_at < 0 || now - _overlay_drawn_at >= 0.25) {
+      _overlay_drawn_at = now;
+      _perf_overlay->update(*_frame_times, _display->last_upload_ms(), room);
+      _display->set_overlay(_perf_overlay->picture(), {8, 8});
+    }
+  }
+}
+
 void Application::main_loop() {
   using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  start_perf();
+  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(WINDOW_FRAME_SECONDS));
+  auto next_frame = Clock::now();
+  auto last_start = Clock::now();
   while (!_tree->quit_requested()) {
     const auto frame_start = Clock::now();
+    FrameRecord record;
+    record.interval_ms = ms(frame_start - last_start);
+    last_start = frame_start;
     if (!_options.headless) pump_events();
     if (_driver) _driver->update();
     _tree->step();
@@ -211,11 +292,41 @@ void Application::main_loop() {
       _quit_after_reached = true;
       _tree->quit(0);
     }
+    record.time = _tree->now();
+    const auto updated = Clock::now();
+    record.update_ms = ms(updated - frame_start);
     if (!_options.headless) {
-      _display->render(*_tree);
-      // Vertical sync paces most windows; keep to about 60 frames a second where it does not.
-      const auto spent = std::chrono::duration<double>(Clock::now() - frame_start).count();
-      if (spent < WINDOW_FRAME_SECONDS) std::this_thread::sleep_for(std::chrono::duration<double>(WINDOW_FRAME_SECONDS - spent));
+      Renderer& renderer = _display->renderer();
+      renderer.render(*_tree);
+      record.drawn = renderer.frame_changed();
+      const auto rendered = Clock::now();
+      record.render_ms = ms(rendered - updated);
+      record.presented = _display->present_if_changed();
+      record.present_ms = ms(Clock::now() - rendered);
+      if (record.presented && !_first_frame_shown) {
+        _first_frame_shown = true;
+        log::info("First frame shown " + std::to_string(static_cast<int>(ms(Clock::now() - _started_at))) +
+                  " ms after start");
+      }
+    }
+    record_frame(record);
+    if (_options.headless && Worker::jobs_running() > 0) {
+      // A save or thumbnail is being written in real time: let a frame last as long as it would
+      // in a window, so that a script's wait in game time cannot run out before the job is done.
+      const auto left = frame_start + frame - Clock::now();
+      if (left > Clock::duration::zero()) std::this_thread::sleep_for(left);
+    } else if (!_options.headless) {
+      // Vertical sync paces most windows when frames are presented; otherwise keep to about 60
+      // frames a second on a steady grid, waking early for an event.
+      next_frame += frame;
+      const auto now = Clock::now();
+      if (next_frame < now - frame) next_frame = now;  // fell behind: start the grid again
+      if (next_frame > now) {
+        const int wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(next_frame - now).count());
+        if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
+        const auto left = next_frame - Clock::now();
+        if (left > Clock::duration::zero()) std::this_thread::sleep_for(left);
+      }
     }
   }
 }

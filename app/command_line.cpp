@@ -9,7 +9,7 @@ namespace zad {
 const char* CommandLine::usage() {
   return "usage: zad [--headless] [--script FILE] [--data-dir DIR] [--content DIR]... [--feature mobile]\n"
          "           [--feature web] [--debug] [--windowed|--fullscreen] [--seed N] [--quit-after SECONDS]\n"
-         "           [--demo] [--help]\n"
+         "           [--demo] [--perf] [--perf-log FILE] [--help]\n"
          "\n"
          "  --headless            no window and no sound; a fixed 60 Hz frame step, as fast as possible\n"
          "  --script FILE         play an automation script; the exit code says whether it held\n"
@@ -22,6 +22,10 @@ const char* CommandLine::usage() {
          "  --seed N              seed for the game's random generators\n"
          "  --quit-after SECONDS  quit after that much game time\n"
          "  --demo                show the engine's demo scene instead of the game\n"
+         "  --perf                show the frame-time overlay in the window and log every frame's times\n"
+         "                        to frame_times.tsv in the data folder (docs/PERFORMANCE.md);\n"
+         "                        F3 shows and hides the overlay in debug builds\n"
+         "  --perf-log FILE       log every frame's times to FILE (implies --perf)\n"
          "  --help                this text\n";
 }
 
@@ -48,6 +52,13 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       cl.windowed = true;
     } else if (a == "--fullscreen") {
       cl.fullscreen = true;
+    } else if (a == "--perf") {
+      cl.perf = true;
+    } else if (a == "--perf-log") {
+      auto v = value("a FILE");
+      if (!v) return std::nullopt;
+      cl.perf = true;
+      cl.perf_log = *v;
     } else if (a == "--script") {
       auto v = value("a FILE");
       if (!v) return std::nullopt;

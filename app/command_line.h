@@ -3,7 +3,7 @@
 //
 //   zad [--headless] [--script FILE] [--data-dir DIR] [--content DIR]... [--feature mobile]
 //       [--feature web] [--debug] [--windowed|--fullscreen] [--seed N] [--quit-after SECONDS]
-//       [--demo] [--help]
+//       [--demo] [--perf] [--perf-log FILE] [--help]
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +25,8 @@ struct CommandLine {
   double quit_after = 0;  // seconds of game time; 0: never
   bool demo = false;      // the engine's demo scene instead of the game
   bool help = false;
+  bool perf = false;         // frame-time overlay and log
+  std::string perf_log;      // the log's file; empty: frame_times.tsv in the data folder
 
   // Reads the arguments (without the program name). `error` says what was wrong.
   static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);

@@ -26,4 +26,12 @@ struct StartupContext {
 
 bool start_game(StartupContext& context);
 
+// Starts decoding the images of the game's first screens in the background, before the display
+// opens, so that the title's first frame does not wait for them (nothing with --demo).
+void preload_first_screens(bool demo);
+
+// Where the player is, for the frame-time readout: the game's current room, else the name of the
+// tree's current scene ("" when neither).
+std::string current_place(SceneTree& tree);
+
 }  // namespace zad

@@ -55,6 +55,7 @@ struct LooksScene {
   Renderer renderer;
 
   explicit LooksScene(Look look) {
+    renderer.set_skip_unchanged(false);  // every frame drawn, as while something moves
     Node* root = tree.root();
     auto* bg = root->make_child<Sprite2D>("Background");
     bg->texture = opaque(1920, 1080);
@@ -103,6 +104,16 @@ void BM_RoomFrame(benchmark::State& state, Look look) {
 BENCHMARK_CAPTURE(BM_RoomFrame, without_looks, Look::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, day_looks, Look::Day)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, night_looks, Look::Night)->Unit(benchmark::kMillisecond);
+
+// The night looks with the camera zoomed in 1.5 times on the room (examining something at night),
+// standing still while the rest of the frame is drawn.
+void BM_NightFrameZoomed(benchmark::State& state) {
+  LooksScene scene(Look::Night);
+  Viewport::of(scene.tree).set_canvas_transform(Transform2D::make({-480, -270}, 0, {1.5, 1.5}));
+  scene.frame();
+  for (auto _ : state) scene.frame();
+}
+BENCHMARK(BM_NightFrameZoomed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -92,6 +92,7 @@ struct RoomScene {
     v->set_size({1920, 1080});
     v->material = vignette();
     Viewport::of(tree).set_mouse_position({1000, 550});  // over every area
+    renderer.set_skip_unchanged(false);  // every frame drawn, as while something moves
   }
   void frame() {
     tree.step();
@@ -119,11 +120,33 @@ void BM_FullFrameZoomed(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFrameZoomed)->Unit(benchmark::kMillisecond);
 
+// The same while the zoom itself moves (a camera transition): no scaled draw repeats, so every
+// image is resampled every frame.
+void BM_FullFrameZooming(benchmark::State& state) {
+  RoomScene scene(false);
+  double zoom = 1.5;
+  for (auto _ : state) {
+    zoom = zoom >= 1.6 ? 1.5 : zoom + 0.001;
+    Viewport::of(scene.tree).set_canvas_transform(Transform2D::make({-480, -270}, 0, {zoom, zoom}));
+    scene.frame();
+  }
+}
+BENCHMARK(BM_FullFrameZooming)->Unit(benchmark::kMillisecond);
+
 void BM_ProcessingOnly(benchmark::State& state) {
   RoomScene scene(false);
   for (auto _ : state) scene.tree.step();
 }
 BENCHMARK(BM_ProcessingOnly)->Unit(benchmark::kMillisecond);
+
+// The same scene standing still: the frame is digested, found unchanged and not drawn.
+void BM_UnchangedFrame(benchmark::State& state) {
+  RoomScene scene(false);
+  scene.renderer.set_skip_unchanged(true);
+  scene.frame();
+  for (auto _ : state) scene.frame();
+}
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMillisecond);
 
 // One full-screen effect over the background, alone.
 void BM_Effect(benchmark::State& state, const char* shader, ValueDict params) {
@@ -141,6 +164,7 @@ void BM_Effect(benchmark::State& state, const char* shader, ValueDict params) {
   } else {
     r->color = {0, 0, 0, 0.5};  // no effect: a plain half-transparent rectangle
   }
+  renderer.set_skip_unchanged(false);
   for (auto _ : state) renderer.render(tree);
 }
 BENCHMARK_CAPTURE(BM_Effect, none, nullptr, {})->Unit(benchmark::kMillisecond);

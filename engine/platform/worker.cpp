@@ -12,6 +12,7 @@ namespace zad {
 
 namespace {
 std::atomic<bool> g_threads_available{true};
+std::atomic<int> g_jobs_running{0};
 }
 
 struct Worker::State {
@@ -24,6 +25,8 @@ Worker::Worker() : _state(std::make_shared<State>()) {}
 Worker::~Worker() { join(); }
 
 void Worker::set_threads_available(bool available) { g_threads_available = available; }
+
+int Worker::jobs_running() { return g_jobs_running.load(); }
 
 bool Worker::busy() const { return _state->thread.joinable(); }
 
@@ -47,12 +50,15 @@ bool Worker::start(std::function<void()> job, std::function<void()> on_done) {
     state->thread = std::thread();
     if (on_done) on_done();
   };
+  ++g_jobs_running;
   try {
     _state->thread = std::thread([job = std::move(job), completion = std::move(completion)]() mutable {
       job();
+      --g_jobs_running;
       MainThreadInbox::post(std::move(completion));
     });
   } catch (const std::system_error& e) {
+    --g_jobs_running;
     // std::thread reports a failed start only by throwing; this is the one place we catch.
     log::warning(std::string("Worker thread could not start: ") + e.what());
     return false;

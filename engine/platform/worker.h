@@ -34,6 +34,11 @@ public:
   // Waits for the thread in flight, if any, and forgets it. Answers whether there was one.
   bool join();
 
+  // Jobs of every Worker whose thread is still running them (completions not counted). A headless
+  // run steps game time much faster than the clock, and uses this to keep game time from racing
+  // past a job that real time is still doing.
+  static int jobs_running();
+
   // Tests: make every start() fail as if the system had no threads left.
   static void set_threads_available(bool available);
 

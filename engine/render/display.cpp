@@ -20,6 +20,8 @@ struct Display::Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* frame = nullptr;
+  SDL_Texture* overlay = nullptr;
+  int overlay_w = 0, overlay_h = 0;
   SDL_Cursor* cursor = nullptr;
   bool video_started = false;
   // The size the window goes back to when it leaves full screen.
@@ -28,6 +30,7 @@ struct Display::Window {
 
   ~Window() {
     if (cursor) SDL_FreeCursor(cursor);
+    if (overlay) SDL_DestroyTexture(overlay);
     if (frame) SDL_DestroyTexture(frame);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -104,7 +107,21 @@ bool Display::is_open() const { return _renderer != nullptr; }
 void Display::render(SceneTree& tree) {
   if (!_renderer) return;
   _renderer->render(tree);
+  present_if_changed();
+}
+
+bool Display::present_if_changed() {
+  if (!_window || !_renderer) return false;
+  if (!_stale && !_renderer->frame_changed()) return false;
   present();
+  return true;
+}
+
+void Display::set_overlay(std::shared_ptr<Texture> overlay, Vector2 at) {
+  if (overlay != _overlay || at != _overlay_at) _stale = true;
+  _overlay = std::move(overlay);
+  _overlay_at = at;
+  if (_overlay && _overlay->generation() != _overlay_generation) _stale = true;
 }
 
 void Display::draw_frame_to_window() {
@@ -112,6 +129,25 @@ void Display::draw_frame_to_window() {
   SDL_SetRenderDrawColor(_window->renderer, 0, 0, 0, 255);
   SDL_RenderClear(_window->renderer);
   SDL_RenderCopy(_window->renderer, _window->frame, nullptr, nullptr);
+  if (_overlay && _overlay->width() > 0) {
+    Window& w = *_window;
+    if (!w.overlay || w.overlay_w != _overlay->width() || w.overlay_h != _overlay->height()) {
+      if (w.overlay) SDL_DestroyTexture(w.overlay);
+      w.overlay = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, _overlay->width(),
+                                    _overlay->height());
+      if (w.overlay) SDL_SetTextureBlendMode(w.overlay, SDL_BLENDMODE_BLEND);
+      w.overlay_w = _overlay->width(), w.overlay_h = _overlay->height();
+      _overlay_generation = 0;
+    }
+    if (w.overlay) {
+      if (_overlay_generation != _overlay->generation()) {
+        SDL_UpdateTexture(w.overlay, nullptr, _overlay->pixels().data(), _overlay->width() * 4);
+        _overlay_generation = _overlay->generation();
+      }
+      const SDL_Rect at{static_cast<int>(_overlay_at.x), static_cast<int>(_overlay_at.y), w.overlay_w, w.overlay_h};
+      SDL_RenderCopy(w.renderer, w.overlay, nullptr, &at);
+    }
+  }
   SDL_RenderFlush(_window->renderer);
 }
 
@@ -122,6 +158,7 @@ void Display::present() {
   _upload_ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
                static_cast<double>(SDL_GetPerformanceFrequency());
   SDL_RenderPresent(_window->renderer);
+  _stale = false;
 }
 
 std::shared_ptr<Texture> Display::read_back_window() {
@@ -172,6 +209,7 @@ void Display::restore_windowed_size() {
 void Display::set_window_mode(WindowMode mode) {
   const WindowMode previous = _mode;
   _mode = mode;
+  _stale = true;
   if (!_window) return;
   SDL_Window* w = _window->window;
   const bool was_full = previous == WindowMode::Fullscreen || previous == WindowMode::ExclusiveFullscreen ||

@@ -54,10 +54,19 @@ public:
   bool is_headless() const { return _headless; }
 
   Renderer& renderer() { return *_renderer; }
-  // Draws the tree's frame and shows it.
+  // Draws the tree's frame and shows it when it changed (see present_if_changed).
   void render(SceneTree& tree);
   // Shows the renderer's current frame in the window (nothing when headless).
   void present();
+  // Shows the frame only when the renderer drew a new one or the window needs it again (see
+  // invalidate); answers whether it presented. An idle screen is thus not uploaded again.
+  bool present_if_changed();
+  // The window's picture must be shown again (it was exposed, resized or changed mode).
+  void invalidate() { _stale = true; }
+  // A picture drawn over the frame in the window only (never in the frame, so screenshots and
+  // thumbnails do not show it), at a window-independent position in viewport pixels. Null: none.
+  // The pixels are uploaded when their generation changes.
+  void set_overlay(std::shared_ptr<Texture> overlay, Vector2 at = {});
   // The picture the window shows (without the letterbox bars), read back from the window's
   // renderer at its size on screen (slow with a GPU renderer: for checks, not screenshots, which
   // come from the renderer). Null headless.
@@ -101,6 +110,10 @@ private:
   std::shared_ptr<Texture> _cursor_image;
   Vector2 _cursor_hotspot;
   double _upload_ms = 0.0;
+  bool _stale = true;
+  std::shared_ptr<Texture> _overlay;
+  Vector2 _overlay_at;
+  uint64_t _overlay_generation = 0;
 };
 
 }  // namespace zad

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <functional>
 #include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_signature.h"
 #include "engine/render/effects/light_pass.h"
 #include "engine/render/effects/screen_effect.h"
 #include "engine/render/pixels/pixel_ops.h"
@@ -85,6 +87,23 @@ struct Renderer::Impl {
   DrawList draw_list;
   Stats stats;
   std::set<std::string, std::less<>> warned_shaders;
+  bool skip_unchanged = true;
+  bool has_frame = false;  // the target holds a frame drawn from `signature`
+  bool changed = false;
+  uint64_t signature = 0;
+
+  // The effect a shader material names (null: none, or plain drawing).
+  ScreenEffect* effect_of(const ShaderMaterial* shader) {
+    if (!shader) return nullptr;
+    std::string_view key = effect_key(shader->shader());
+    if (key == OUTLINE) return nullptr;
+    auto it = effects.find(key);
+    if (it != effects.end()) return it->second.get();
+    if (warned_shaders.insert(std::string(key)).second) {
+      log::warning("Renderer: no effect named \"" + std::string(key) + "\"; drawing plainly");
+    }
+    return nullptr;
+  }
 
   PixelView view() const {
     return {static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
@@ -124,38 +143,101 @@ const Renderer::Stats& Renderer::stats() const { return _impl->stats; }
 
 void Renderer::render(SceneTree& tree) { render(tree.root(), Viewport::of(tree), tree.now()); }
 
+namespace {
+
+// Where drawing starts: the last item that paints the whole viewport opaquely hides everything
+// before it (earlier passes, their lights and tints, and earlier items of its pass).
+struct FirstVisible {
+  size_t pass = 0;
+  size_t item = 0;
+  bool covered = false;
+};
+
+FirstVisible first_visible(const std::vector<DrawPass>& passes, TextureCache& cache, int width, int height) {
+  for (size_t p = passes.size(); p-- > 0;) {
+    const auto& items = passes[p].items;
+    for (size_t i = items.size(); i-- > 0;) {
+      if (covers_viewport(items[i], cache, width, height)) return {p, i, true};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+void Renderer::set_skip_unchanged(bool skip) { _impl->skip_unchanged = skip; }
+void Renderer::invalidate() { _impl->has_frame = false; }
+bool Renderer::frame_changed() const { return _impl->changed; }
+uint64_t Renderer::frame_signature() const { return _impl->signature; }
+
 void Renderer::render(Node* root, const Viewport& viewport, double time) {
   if (!is_ready()) return;
   Impl& im = *_impl;
-  im.stats = {};
   im.draw_list.build(root, viewport);
 
   const PixelView view = im.view();
   const auto& passes = im.draw_list.passes();
-  const bool covered = !passes.empty() && !passes.front().items.empty() &&
-                       covers_viewport(passes.front().items.front(), im.cache, view.width, view.height);
-  if (!covered) {
-    const px::Rgba8 clear{clear_color.r8(), clear_color.g8(), clear_color.b8(), 255};
-    for (int y = 0; y < view.height; ++y) px::fill_row(view.row(y), view.width, clear);
-  }
-  for (const DrawPass& pass : passes) {
-    ++im.stats.passes;
-    for (const DrawCommand& cmd : pass.items) {
+  const FirstVisible start = first_visible(passes, im.cache, view.width, view.height);
+
+  // What would be drawn, without drawing it: when nothing differs from the frame the target
+  // holds, the target stays as it is.
+  FrameSignature sig;
+  SignatureCanvas recorder(sig);
+  sig.add(view.width), sig.add(view.height);
+  if (!start.covered) sig.add(clear_color);
+  for (size_t p = start.pass; p < passes.size(); ++p) {
+    const DrawPass& pass = passes[p];
+    sig.add(uint64_t{0x5a55}), sig.add(pass.layer_index), sig.add(pass.tint);
+    for (size_t i = p == start.pass ? start.item : 0; i < pass.items.size(); ++i) {
+      const DrawCommand& cmd = pass.items[i];
       CanvasItem& item = *cmd.item;
+      // The rectangle too: an effect covers it without the item drawing anything.
+      sig.add(item.object_id()), sig.add(cmd.transform), sig.add(cmd.modulate), sig.add(cmd.clip);
+      sig.add(item.get_rect());
       std::shared_ptr<Material> material = item.effective_material();
       auto* shader = dynamic_cast<ShaderMaterial*>(material.get());
       ScreenEffect* effect = nullptr;
       if (shader) {
-        std::string_view key = effect_key(shader->shader());
-        if (key != OUTLINE) {
-          auto it = im.effects.find(key);
-          if (it != im.effects.end()) {
-            effect = it->second.get();
-          } else if (im.warned_shaders.insert(std::string(key)).second) {
-            log::warning("Renderer: no effect named \"" + std::string(key) + "\"; drawing plainly");
-          }
-        }
+        sig.add(shader->object_id()), sig.add(shader->revision());
+        sig.add(static_cast<uint64_t>(std::hash<std::string>{}(shader->shader())));
+        effect = im.effect_of(shader);
+        if (effect) sig.add(effect->phase(*shader, time));
       }
+      if (!effect || effect->draws_item()) {
+        item._draw(recorder);
+        item.draw.emit(&recorder);
+      }
+    }
+    for (const LightCommand& lc : pass.lights) {
+      const PointLight2D& l = *lc.light;
+      sig.add(l.object_id()), sig.add(lc.transform), sig.add(lc.modulate), sig.add(l.color), sig.add(l.energy);
+      sig.add(l.offset), sig.add(l.light_size());
+      if (l.texture) sig.add(l.texture->generation());
+    }
+  }
+  const uint64_t signature = sig.value();
+  if (im.skip_unchanged && im.has_frame && signature == im.signature) {
+    im.changed = false;
+    return;
+  }
+  im.changed = true;
+  im.has_frame = true;
+  im.signature = signature;
+  im.stats = {};
+
+  if (!start.covered) {
+    const px::Rgba8 clear{clear_color.r8(), clear_color.g8(), clear_color.b8(), 255};
+    for (int y = 0; y < view.height; ++y) px::fill_row(view.row(y), view.width, clear);
+  }
+  for (size_t p = start.pass; p < passes.size(); ++p) {
+    const DrawPass& pass = passes[p];
+    ++im.stats.passes;
+    for (size_t i = p == start.pass ? start.item : 0; i < pass.items.size(); ++i) {
+      const DrawCommand& cmd = pass.items[i];
+      CanvasItem& item = *cmd.item;
+      std::shared_ptr<Material> material = item.effective_material();
+      auto* shader = dynamic_cast<ShaderMaterial*>(material.get());
+      ScreenEffect* effect = im.effect_of(shader);
       if (!effect || effect->draws_item()) {
         im.canvas->begin_item(cmd.transform, cmd.modulate, cmd.clip);
         if (shader && effect_key(shader->shader()) == OUTLINE) {

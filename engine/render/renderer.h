@@ -1,9 +1,11 @@
 #pragma once
 // Renderer: draws one frame of a scene tree into its frame target, a 1920 x 1080 software
 // surface, the same way with or without a window (the Display shows the target in a window).
-// Per frame: gather the DrawList; clear; for each pass draw its items in order, letting shader
+// Per frame: gather the DrawList; digest what it would draw and stop when that is what the target
+// already shows; clear (unless an opaque full-screen item hides the start); for each pass draw its items in order, letting shader
 // materials outline them or replace/cover them with the renderer's effects; then apply the pass's
-// tint and lights. Every visible item draws every frame (queue_redraw is not needed for that).
+// tint and lights. Every visible item draws in every changed frame (queue_redraw is not needed).
+// Items, lights and tints under the last opaque full-screen item are not drawn at all.
 // It owns the target, SDL's software renderer over it (for polygons), what it derives from
 // textures (opacity, outline rings, premultiplied copies) and the effects' scratch state.
 // Main thread only.
@@ -46,6 +48,16 @@ public:
   void render(Node* root, const Viewport& viewport, double time);
 
   Color clear_color{0, 0, 0, 1};
+
+  // A frame that would draw exactly what the target already holds (same items, transforms,
+  // colours, images, effect parameters and phases) is not drawn again: the target keeps it.
+  // frame_changed() says whether the last render() drew. On by default.
+  void set_skip_unchanged(bool skip);
+  bool frame_changed() const;
+  // Forgets the frame the target holds, so the next render() draws.
+  void invalidate();
+  // The digest of what the last render() would draw (see FrameSignature).
+  uint64_t frame_signature() const;
 
   // The last frame, in the Texture layout, row by row (stride() pixels per row).
   const uint32_t* pixels() const;

@@ -51,6 +51,7 @@ void SoftwareCanvas::draw_texture(const Texture& texture, const Rect2& dst, cons
     }
   }
   Image image{texture.pixels().data(), texture.width(), texture.height(), _cache.is_opaque(texture)};
+  image.generation = texture.generation();
   if (!image.opaque && !draws_straight(src, dst)) image.premultiplied = _cache.premultiplied(texture).data();
   blit(image, src, dst, c, flip_h, flip_v);
 }
@@ -139,6 +140,33 @@ void SoftwareCanvas::blit_scaled(const Image& image, const PixelRect& src, const
   const int y1 = static_cast<int>(std::ceil(screen.end().y - 0.5));
   const PixelRect r = PixelRect{x0, y0, x1 - x0, y1 - y0}.intersect(_clip);
   if (r.empty()) return;
+  const bool copy = image.opaque && mod.is_white();
+  // The same draw as last frame: its resampled rows are kept.
+  TextureCache::Scaled* kept = nullptr;
+  if (image.generation) {
+    TextureCache::ScaledKey key{image.generation, {src.x, src.y, src.w, src.h}, {r.x, r.y, r.w, r.h},
+                                {screen.position.x, screen.position.y, screen.size.x, screen.size.y}, flip_h, flip_v};
+    kept = &_cache.scaled(key);
+    if (kept->ready) {
+      for (int y = 0; y < r.h; ++y) {
+        const uint32_t* from = kept->pixels.data() + static_cast<size_t>(y) * r.w;
+        uint32_t* drow = _target.row(r.y + y) + r.x;
+        if (copy) {
+          std::copy(from, from + r.w, drow);
+        } else {
+          px::blend_row_premultiplied(drow, from, r.w, mod);
+        }
+      }
+      return;
+    }
+    const size_t area = static_cast<size_t>(r.w) * r.h;
+    if (_cache.worth_keeping(*kept, area)) {
+      kept->pixels.resize(area);
+      _cache.kept(area);
+    } else {
+      kept = nullptr;
+    }
+  }
   const uint32_t* pixels = image.opaque ? image.pixels : image.premultiplied;
   const double kx = src.w / screen.size.x, ky = src.h / screen.size.y;
 
@@ -167,7 +195,6 @@ void SoftwareCanvas::blit_scaled(const Image& image, const PixelRect& src, const
   const int span = hi - lo + 1;
   _span.resize(span);
   _row.resize(r.w);
-  const bool copy = image.opaque && mod.is_white();
   for (int y = r.y; y < r.y + r.h; ++y) {
     int j0, j1;
     uint32_t tv;
@@ -176,6 +203,7 @@ void SoftwareCanvas::blit_scaled(const Image& image, const PixelRect& src, const
     const uint32_t* b = pixels + static_cast<std::ptrdiff_t>(src.y + j1) * image.width + src.x + lo;
     px::lerp_rows(_span.data(), a, b, span, tv);
     px::resample_row(_row.data(), _span.data(), _col0.data(), _col1.data(), _colt.data(), r.w);
+    if (kept) std::copy(_row.begin(), _row.end(), kept->pixels.begin() + static_cast<std::ptrdiff_t>(y - r.y) * r.w);
     uint32_t* drow = _target.row(y) + r.x;
     if (copy) {
       std::copy(_row.begin(), _row.end(), drow);
@@ -183,6 +211,7 @@ void SoftwareCanvas::blit_scaled(const Image& image, const PixelRect& src, const
       px::blend_row_premultiplied(drow, _row.data(), r.w, mod);
     }
   }
+  if (kept) kept->ready = true;
 }
 
 void SoftwareCanvas::blit_resampled(const Image& image, const PixelRect& src, const Transform2D& to_screen,

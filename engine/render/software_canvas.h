@@ -43,6 +43,8 @@ public:
     bool opaque;
     // The same pixels premultiplied by alpha, when at hand (scaled and rotated draws use them).
     const uint32_t* premultiplied = nullptr;
+    // The texture's generation when the pixels are a texture's (scaled draws are then kept).
+    uint64_t generation = 0;
   };
   // An image region into an item-space rectangle through the current transform.
   void blit(const Image& image, const PixelRect& src, Rect2 dst, const Color& color, bool flip_h, bool flip_v);

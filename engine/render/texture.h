@@ -34,6 +34,7 @@ public:
   Color pixel(int x, int y) const;
   // Alpha of the pixel under a point in texture space (0 outside), for pixel-accurate picking.
   double alpha_at(Vector2 p) const;
+  size_t memory_bytes() const override { return _pixels.size() * sizeof(uint32_t); }
 
 private:
   int _width = 0;

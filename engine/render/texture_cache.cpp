@@ -51,7 +51,39 @@ const TextureCache::Ring& TextureCache::outline(const Texture& texture, const Pi
   return it->second.ring;
 }
 
+size_t TextureCache::ScaledHash::operator()(const ScaledKey& k) const {
+  uint64_t h = k.generation * 0x9e3779b97f4a7c15ULL;
+  auto mix = [&](uint64_t v) { h = (h ^ v) * 0x100000001b3ULL; };
+  for (int v : k.src) mix(static_cast<uint32_t>(v));
+  for (int v : k.clip) mix(static_cast<uint32_t>(v));
+  for (double v : k.screen) mix(std::hash<double>{}(v));
+  mix(k.flip_h * 2 + k.flip_v);
+  return static_cast<size_t>(h);
+}
+
+TextureCache::Scaled& TextureCache::scaled(const ScaledKey& key) {
+  Scaled& e = _scaled[key];
+  if (e.last_used != _frame || e.streak == 0) {
+    e.streak = e.last_used + 1 == _frame && e.streak > 0 ? e.streak + 1 : 1;
+    e.last_used = _frame;
+  }
+  return e;
+}
+
+bool TextureCache::worth_keeping(const Scaled& entry, size_t pixels) const {
+  // Drawn the same way last frame too, and room for it.
+  return !entry.ready && entry.streak >= 2 && _scaled_bytes + pixels * sizeof(uint32_t) <= SCALED_BUDGET_BYTES;
+}
+
 void TextureCache::end_frame(int max_unused) {
+  for (auto it = _scaled.begin(); it != _scaled.end();) {
+    if (it->second.last_used != _frame) {
+      _scaled_bytes -= it->second.pixels.size() * sizeof(uint32_t);
+      it = _scaled.erase(it);
+    } else {
+      ++it;
+    }
+  }
   ++_frame;
   const auto stale = [&](uint64_t last) { return _frame - last > static_cast<uint64_t>(max_unused); };
   std::erase_if(_opaque, [&](const auto& e) { return stale(e.second.last_used); });

@@ -33,9 +33,34 @@ public:
   // The outline ring of a region of a texture at a thickness (texture pixels); empty for none.
   const Ring& outline(const Texture& texture, const PixelRect& region, double thickness);
 
-  // Frees entries not used within the last max_unused frames.
+  // A scaled draw (an image region resampled to a place on screen), as the canvas resamples it:
+  // premultiplied rows of the clipped screen rectangle. A draw repeated frame after frame (a
+  // zoomed camera standing still while other things move) is resampled once and then copied.
+  struct ScaledKey {
+    uint64_t generation = 0;
+    int src[4] = {};
+    int clip[4] = {};
+    double screen[4] = {};
+    bool flip_h = false, flip_v = false;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct Scaled {
+    std::vector<uint32_t> pixels;  // empty until kept
+    bool ready = false;
+    int streak = 0;  // consecutive frames drawn
+    uint64_t last_used = 0;
+  };
+  static constexpr size_t SCALED_BUDGET_BYTES = 96u * 1024u * 1024u;
+  // The entry of a scaled draw, counting this frame's use; its pixels are to be filled (and ready
+  // set) by the caller when worth_keeping() says so.
+  Scaled& scaled(const ScaledKey& key);
+  bool worth_keeping(const Scaled& entry, size_t pixels) const;
+  void kept(size_t pixels) { _scaled_bytes += pixels * sizeof(uint32_t); }
+  size_t scaled_bytes() const { return _scaled_bytes; }
+
+  // Frees entries not used within the last max_unused frames (scaled draws: not drawn last frame).
   void end_frame(int max_unused = 300);
-  size_t size() const { return _opaque.size() + _rings.size() + _premultiplied.size(); }
+  size_t size() const { return _opaque.size() + _rings.size() + _premultiplied.size() + _scaled.size(); }
 
 private:
   struct Opacity {
@@ -59,6 +84,11 @@ private:
   std::unordered_map<uint64_t, Opacity> _opaque;
   std::unordered_map<uint64_t, Premultiplied> _premultiplied;
   std::map<RingKey, RingEntry> _rings;
+  struct ScaledHash {
+    size_t operator()(const ScaledKey& k) const;
+  };
+  std::unordered_map<ScaledKey, Scaled, ScaledHash> _scaled;
+  size_t _scaled_bytes = 0;
   uint64_t _frame = 0;
 };
 

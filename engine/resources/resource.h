@@ -29,6 +29,9 @@ class Resource : public Registered<Resource, Object> {
   // Marked in scene files: each instance of the scene gets its own copy.
   bool local_to_scene() const { return _local_to_scene; }
   void set_local_to_scene(bool local) { _local_to_scene = local; }
+  // Bytes of memory the resource holds (decoded pixels), for caches that keep resources by size;
+  // 0 for the small ones.
+  virtual size_t memory_bytes() const { return 0; }
 
  private:
   std::string _path;

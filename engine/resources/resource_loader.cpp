@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/files/content_fs.h"
+#include "engine/platform/thread_pool.h"
 #include "engine/resources/instance_context.h"
 #include "engine/core/strings.h"
 
@@ -19,6 +21,11 @@ thread_local ResourceLoader::ErrorScope* g_scope = nullptr;
 std::map<std::string, ResourceLoader::FormatLoader, std::less<>>& formats() {
   static std::map<std::string, ResourceLoader::FormatLoader, std::less<>> f;
   return f;
+}
+
+std::map<std::string, ResourceLoader::BackgroundDecoder, std::less<>>& background_decoders() {
+  static std::map<std::string, ResourceLoader::BackgroundDecoder, std::less<>> d;
+  return d;
 }
 
 std::string lower(std::string_view s) {
@@ -98,6 +105,9 @@ ResourceLoader::ResourceLoader(ContentFS* fs) : _fs(fs) {
 }
 
 ResourceLoader::~ResourceLoader() {
+  // Decodes in flight read through this loader's content: they finish before it goes.
+  for (auto& [path, pending] : _pending) pending.wait();
+  _pool.reset();
   if (g_current == this) g_current = _previous;
 }
 
@@ -117,6 +127,10 @@ ContentFS* ResourceLoader::fs() const {
 
 void ResourceLoader::register_format(const std::string& extension, FormatLoader loader) {
   formats()[lower(extension)] = std::move(loader);
+}
+
+void ResourceLoader::register_background_decoder(const std::string& extension, BackgroundDecoder decoder) {
+  background_decoders()[lower(extension)] = std::move(decoder);
 }
 
 bool ResourceLoader::has_format(std::string_view extension) {
@@ -141,6 +155,7 @@ std::shared_ptr<Resource> ResourceLoader::load_checked(std::string_view ref, con
 }
 
 std::shared_ptr<Resource> ResourceLoader::load(std::string_view ref_in, std::string& error) {
+  collect_decoded();
   const std::string ref(strings::trim(ref_in));
   auto fail = [&](const std::string& why) -> std::shared_ptr<Resource> {
     error = "cannot load '" + ref + "': " + why;
@@ -188,7 +203,12 @@ std::shared_ptr<Resource> ResourceLoader::load_sub(const std::string& scene_path
 }
 
 std::shared_ptr<Resource> ResourceLoader::load_path(const std::string& path, std::string& error) {
-  if (auto r = cached(path)) return r;
+  if (auto r = cached(path)) {
+    if (auto kept = _retained_at.find(path); kept != _retained_at.end()) {
+      _retained.splice(_retained.begin(), _retained, kept->second);  // the most recently used now
+    }
+    return r;
+  }
   if (_loading.count(path)) {
     error = "it instances itself";
     return nullptr;
@@ -208,9 +228,24 @@ std::shared_ptr<Resource> ResourceLoader::load_path(const std::string& path, std
     error = "file not found";
     return nullptr;
   }
-  _loading.insert(path);
-  std::shared_ptr<Resource> r = fmt->second(*this, path, error);
-  _loading.erase(path);
+  std::shared_ptr<Resource> r;
+  auto pending = _pending.find(path);
+  if (pending != _pending.end() && pending->second.started->exchange(true)) {
+    // A pool thread has it: wait for that one decode.
+    Decoded decoded = pending->second.result.get();
+    _pending.erase(pending);
+    r = std::move(decoded.resource);
+    error = std::move(decoded.error);
+  } else {
+    // Not taken yet (queued behind others): decode it here rather than wait for the queue.
+    if (pending != _pending.end()) _pending.erase(pending);
+    // A scene's images decode in parallel while it is read.
+    if (ext == ".json") preload_scene(path, true);
+    _loading.insert(path);
+    r = fmt->second(*this, path, error);
+    _loading.erase(path);
+    if (background_decoders().count(ext)) ++_decodes_here;
+  }
   if (!r) {
     if (error.empty()) error = "the file could not be read";
     return nullptr;
@@ -346,10 +381,151 @@ void ResourceLoader::cache(const std::shared_ptr<Resource>& resource) {
     std::erase_if(_cache, [](const auto& e) { return e.second.expired(); });
   }
   _cache[resource->resource_path()] = resource;
+  retain(resource);
 }
 
 void ResourceLoader::clear_cache() {
+  // Decodes on their way read the content as it was: they are not what a load would read now.
+  for (auto& [path, pending] : _pending) pending.wait();
+  _pending.clear();
   _cache.clear();
+  _retained.clear();
+  _retained_at.clear();
+  _retained_bytes = 0;
+}
+
+// --- resources kept by size ---
+
+void ResourceLoader::set_retained_bytes(size_t bytes) {
+  _retain_budget = bytes;
+  trim_retained();
+}
+
+bool ResourceLoader::is_retained(std::string_view path) const { return _retained_at.count(std::string(path)) > 0; }
+
+void ResourceLoader::retain(const std::shared_ptr<Resource>& resource) {
+  const size_t bytes = resource->memory_bytes();
+  if (bytes == 0 || bytes > _retain_budget) return;
+  const std::string& path = resource->resource_path();
+  if (auto it = _retained_at.find(path); it != _retained_at.end()) {
+    _retained_bytes -= (*it->second)->memory_bytes();
+    _retained.erase(it->second);
+  }
+  _retained.push_front(resource);
+  _retained_at[path] = _retained.begin();
+  _retained_bytes += bytes;
+  trim_retained();
+}
+
+void ResourceLoader::trim_retained() {
+  while (_retained_bytes > _retain_budget && !_retained.empty()) {
+    const std::shared_ptr<Resource>& last = _retained.back();
+    _retained_bytes -= last->memory_bytes();
+    _retained_at.erase(last->resource_path());
+    _retained.pop_back();
+  }
+}
+
+// --- background decoding ---
+
+void ResourceLoader::collect_decoded() {
+  // Finished decodes move into the cache (kept by the budget), so that an image preloaded for a
+  // room that is never entered does not sit outside it. Without a budget they wait for their load.
+  if (_retain_budget == 0) return;
+  for (auto it = _pending.begin(); it != _pending.end();) {
+    if (it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    Decoded decoded = it->second.result.get();
+    const std::string path = it->first;
+    it = _pending.erase(it);
+    if (!decoded.resource) continue;  // its load decodes again and reports the fault
+    decoded.resource->set_resource_path(path);
+    ensure_identifiers();
+    if (auto id = _path_to_id.find(path); id != _path_to_id.end()) decoded.resource->set_resource_id(id->second);
+    cache(decoded.resource);
+  }
+}
+
+bool ResourceLoader::preload(std::string_view ref, bool urgent) {
+  if (!_background) return false;
+  auto path = path_of(ref);
+  if (!path || path->empty()) return false;
+  if (_pending.count(*path)) return true;
+  if (cached(*path)) return false;
+  auto decoder = background_decoders().find(extension_of(*path));
+  ContentFS* content = fs();
+  if (decoder == background_decoders().end() || !content) return false;
+  if (!content->exists(*path) || content->is_directory(*path)) return false;
+  collect_decoded();
+  if (!_pool) _pool = std::make_unique<ThreadPool>();
+  auto promise = std::make_shared<std::promise<Decoded>>();
+  auto started = std::make_shared<std::atomic<bool>>(false);
+  std::shared_future<Decoded> result = promise->get_future().share();
+  auto job = [promise, started, content, file = *path, decode = decoder->second] {
+    if (started->exchange(true)) return;  // the load that needed it decoded it itself
+    Decoded out;
+    if (auto bytes = content->read_bytes(file)) {
+      out.resource = decode(*bytes, out.error);
+      if (!out.resource && out.error.empty()) out.error = "the file could not be read";
+    } else {
+      out.error = "file not found";
+    }
+    promise->set_value(std::move(out));
+  };
+  if (!_pool->submit(std::move(job), urgent)) return false;
+  _pending.emplace(*path, Pending{std::move(result), std::move(started)});
+  ++_decodes_background;
+  return true;
+}
+
+size_t ResourceLoader::preload_scene(std::string_view ref, bool urgent) {
+  auto path = path_of(ref);
+  if (!path) return 0;
+  std::unordered_set<std::string> seen;
+  size_t started = 0;
+  preload_scene_into(*path, 0, seen, started, urgent);
+  return started;
+}
+
+void ResourceLoader::preload_scene_into(const std::string& path, int depth, std::unordered_set<std::string>& seen,
+                                        size_t& started, bool urgent) {
+  constexpr int MAX_DEPTH = 4;
+  if (depth > MAX_DEPTH || !seen.insert(path).second) return;
+  ContentFS* content = fs();
+  if (!content || extension_of(path) != ".json") return;
+  auto text = content->read_text(path);
+  if (!text) return;
+  auto j = nlohmann::json::parse(*text, nullptr, false, true);
+  if (j.is_discarded()) return;
+  // Every text of the file that names a content file: images go to the pool, scenes are followed.
+  std::vector<const nlohmann::json*> stack{&j};
+  while (!stack.empty()) {
+    const nlohmann::json* node = stack.back();
+    stack.pop_back();
+    if (node->is_object() || node->is_array()) {
+      for (const auto& child : *node) stack.push_back(&child);
+      continue;
+    }
+    if (!node->is_string()) continue;
+    const std::string& value = node->get_ref<const std::string&>();
+    if (value.size() < 5 || value.size() > 512) continue;
+    std::string target = value;
+    if (size_t sep = target.find("::"); sep != std::string::npos) target.resize(sep);
+    const bool id = is_identifier(target);
+    const std::string ext = extension_of(target);
+    if (!id && ext.empty()) continue;
+    std::optional<std::string> file = id ? path_of(target) : ContentFS::normalize(target);
+    if (!file || file->empty()) continue;
+    const std::string file_ext = extension_of(*file);
+    if (file_ext == ".json") {
+      if (*file != path && !cached(*file)) preload_scene_into(*file, depth + 1, seen, started, urgent);
+    } else if (background_decoders().count(file_ext) && !_pending.count(*file) && !cached(*file) &&
+               content->exists(*file)) {
+      if (preload(*file, urgent)) ++started;
+    }
+  }
 }
 
 size_t ResourceLoader::cache_size() const {

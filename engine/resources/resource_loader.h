@@ -7,9 +7,17 @@
 // identifier ("uid://bedroom": a scene's `uid`, or a key of content/resource_ids.json), or an
 // inline resource of a scene file ("rooms/bedroom.json::outline").
 //
-// The cache is weak: it maps content paths to resources that something still holds, so a room's
-// images go when the room goes and the next load reads the file again. Mounting a pack in front
-// does not flush it; call clear_cache() after mounting so that held resources are read anew.
+// The cache is weak: it maps content paths to resources that something still holds. Besides, it
+// keeps the most recently used resources that hold memory (decoded images) up to a budget of
+// bytes (set_retained_bytes; 0, the default, keeps none), so that a room visited again decodes
+// nothing. Mounting a pack in front does not flush either; call clear_cache() after mounting so
+// that resources are read anew.
+//
+// Formats that can decode from the file's bytes alone (PNG images) also register a background
+// decoder: preload() reads and decodes such a file on a pool thread, and the load() that needs it
+// takes the result, waiting for it only if it is not done. Loading a scene file first preloads the
+// images it (and the scenes it instances) names, so they decode in parallel while the scene is
+// read; preload_scene() does the same ahead of time (the rooms behind a room's doors).
 //
 // Formats are registered per file extension (".json": scenes and resource files; ".png": textures;
 // the audio module adds ".wav" and ".ogg"). A format loader reports a failure through `error` and
@@ -26,6 +34,11 @@
 
 #include "engine/resources/resource.h"
 
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <list>
+
 namespace zad {
 
 class ContentFS;
@@ -34,6 +47,9 @@ class ResourceLoader {
  public:
   using FormatLoader =
       std::function<std::shared_ptr<Resource>(ResourceLoader& loader, const std::string& path, std::string& error)>;
+  // Decodes a file's bytes on any thread (no loader, no logging); null with `error` set on failure.
+  using BackgroundDecoder =
+      std::function<std::shared_ptr<Resource>(const std::vector<uint8_t>& bytes, std::string& error)>;
 
   static constexpr const char* IDENTIFIER_PREFIX = "uid://";
   static constexpr const char* IDENTIFIER_FILE = "resource_ids.json";
@@ -78,9 +94,33 @@ class ResourceLoader {
   void clear_cache();
   size_t cache_size() const;
 
+  // The budget of bytes for recently used resources kept alive (see above); lowering it lets go
+  // of the least recently used at once.
+  void set_retained_bytes(size_t bytes);
+  size_t retained_bytes_budget() const { return _retain_budget; }
+  size_t retained_bytes() const { return _retained_bytes; }
+  bool is_retained(std::string_view path) const;
+
+  // Starts decoding a file in the background when its format has a background decoder and it is
+  // neither loaded nor on its way. Answers whether a decode is pending for it afterwards. An
+  // urgent decode goes to the front of the queue (what is needed next), others to its back.
+  bool preload(std::string_view ref, bool urgent = false);
+  // preload() of every file a scene file names whose format decodes in the background, following
+  // the scenes it names (instances) to a few levels. Unknown references are passed over (the
+  // load reports them). Answers how many decodes it started.
+  size_t preload_scene(std::string_view ref, bool urgent = false);
+  size_t pending_decodes() const { return _pending.size(); }
+  // Off: preload() does nothing and every file decodes where it is loaded (on by default).
+  void set_background_decoding(bool on) { _background = on; }
+  // Files decoded so far on the calling thread, and decodes handed to the pool (some of which a
+  // load may have taken over); counts for tests and the benchmarks.
+  uint64_t decodes_here() const { return _decodes_here; }
+  uint64_t decodes_in_background() const { return _decodes_background; }
+
   ContentFS* fs() const;
 
   static void register_format(const std::string& extension, FormatLoader loader);
+  static void register_background_decoder(const std::string& extension, BackgroundDecoder decoder);
   static bool has_format(std::string_view extension);
 
   // Reports a load failure: to the innermost ErrorScope when one is open, else as an error line.
@@ -112,6 +152,16 @@ class ResourceLoader {
   void scan_scene_identifiers();
   std::shared_ptr<Resource> load_path(const std::string& path, std::string& error);
   std::shared_ptr<Resource> load_sub(const std::string& scene_path, const std::string& id, std::string& error);
+  void retain(const std::shared_ptr<Resource>& resource);
+  void collect_decoded();
+  void trim_retained();
+  void preload_scene_into(const std::string& path, int depth, std::unordered_set<std::string>& seen, size_t& started,
+                          bool urgent);
+
+  struct Decoded {
+    std::shared_ptr<Resource> resource;
+    std::string error;
+  };
 
   ContentFS* _fs;
   ResourceLoader* _previous = nullptr;
@@ -121,6 +171,23 @@ class ResourceLoader {
   bool _scenes_scanned = false;
   std::unordered_map<std::string, std::string> _id_to_path;
   std::unordered_map<std::string, std::string> _path_to_id;
+
+  size_t _retain_budget = 0;
+  size_t _retained_bytes = 0;
+  std::list<std::shared_ptr<Resource>> _retained;  // most recently used first
+  std::unordered_map<std::string, std::list<std::shared_ptr<Resource>>::iterator> _retained_at;
+  struct Pending {
+    std::shared_future<Decoded> result;
+    // Set by whoever starts the decode: a pool thread, or the load that needs it before a thread
+    // has taken it (it then decodes on the spot instead of waiting behind the queue).
+    std::shared_ptr<std::atomic<bool>> started;
+    void wait() const { result.wait(); }
+  };
+  std::unordered_map<std::string, Pending> _pending;
+  uint64_t _decodes_here = 0;
+  uint64_t _decodes_background = 0;
+  bool _background = true;
+  std::unique_ptr<class ThreadPool> _pool;
 };
 
 }  // namespace zad

@@ -31,6 +31,11 @@ void register_resource_types() {
   r.add<PackedScene>();
   ResourceLoader::register_format(".json", &SceneFileReader::read);
   ResourceLoader::register_format(".png", &load_png_texture);
+  ResourceLoader::register_background_decoder(".png", [](const std::vector<uint8_t>& bytes, std::string& error) {
+    std::shared_ptr<Resource> texture = decode_png(bytes, error);
+    if (!texture) error = "not a readable PNG image";
+    return texture;
+  });
 }
 
 }  // namespace zad

@@ -1,38 +1,40 @@
 #include "engine/ui/style_box_flat.h"
 
 #include <cmath>
-#include <numbers>
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/canvas.h"
+#include "engine/render/texture.h"
 
 namespace zad {
 namespace {
 
 Value four(const std::array<double, 4>& a) { return Value::list({a[0], a[1], a[2], a[3]}); }
 
-// The outline of a rounded rectangle, clockwise from the top-left corner, always detail + 1
-// points per corner (a square corner repeats its point), so that two outlines pair up point by
-// point.
-std::vector<Vector2> rounded_outline(const Rect2& r, std::array<double, 4> radius, int detail) {
-  const double max_r = std::min(r.size.x, r.size.y) / 2;
-  for (double& x : radius) x = std::clamp(x, 0.0, max_r);
-  const Vector2 centres[4] = {
-      {r.position.x + radius[0], r.position.y + radius[0]},
-      {r.end().x - radius[1], r.position.y + radius[1]},
-      {r.end().x - radius[2], r.end().y - radius[2]},
-      {r.position.x + radius[3], r.end().y - radius[3]},
-  };
-  std::vector<Vector2> pts;
-  pts.reserve(static_cast<size_t>(4 * (detail + 1)));
-  for (int c = 0; c < 4; ++c) {
-    const double start = std::numbers::pi * (1.0 + 0.5 * c);  // 180, 270, 0, 90 degrees
-    for (int i = 0; i <= detail; ++i) {
-      double a = start + (std::numbers::pi / 2) * i / detail;
-      pts.push_back(centres[c] + Vector2{std::cos(a), std::sin(a)} * radius[c]);
-    }
+// Signed distance from p to a rounded rectangle (negative inside) with one radius per quarter.
+struct RoundedShape {
+  Rect2 rect;
+  std::array<double, 4> radius;  // top-left, top-right, bottom-right, bottom-left
+
+  double distance(double x, double y) const {
+    const Vector2 half = rect.size * 0.5;
+    const double cx = x - (rect.position.x + half.x), cy = y - (rect.position.y + half.y);
+    const double r = cx < 0 ? (cy < 0 ? radius[0] : radius[3]) : (cy < 0 ? radius[1] : radius[2]);
+    const double qx = std::abs(cx) - (half.x - r), qy = std::abs(cy) - (half.y - r);
+    if (qx > 0 && qy > 0) return std::sqrt(qx * qx + qy * qy) - r;
+    return std::max(qx, qy) - r;
   }
-  return pts;
+  double coverage(double x, double y) const {
+    if (rect.size.x <= 0 || rect.size.y <= 0) return 0.0;
+    return std::clamp(0.5 - distance(x, y), 0.0, 1.0);
+  }
+};
+
+std::array<double, 4> clamped_radii(const Rect2& r, std::array<double, 4> radius) {
+  const double max_r = std::max(0.0, std::min(r.size.x, r.size.y) / 2);
+  for (double& x : radius) x = std::clamp(x, 0.0, max_r);
+  return radius;
 }
 
 }  // namespace
@@ -85,36 +87,58 @@ void StyleBoxFlat::draw(Canvas& canvas, const Rect2& rect) const {
     }
     return;
   }
-  // Rounded: the centre is the inner shape; the border the ring between the two, drawn as one
-  // quad per pair of outline points.
-  const int detail = std::max(1, corner_detail);
-  Rect2 inner = rect;
-  std::array<double, 4> inner_radius = corner_radius;
+  const int w = static_cast<int>(std::ceil(rect.size.x - 1e-6)), h = static_cast<int>(std::ceil(rect.size.y - 1e-6));
+  std::vector<double> key{static_cast<double>(w), static_cast<double>(h), rect.size.x, rect.size.y,
+                          bg_color.r, bg_color.g, bg_color.b, bg_color.a, border_color.r, border_color.g,
+                          border_color.b, border_color.a, draw_center ? 1.0 : 0.0};
+  key.insert(key.end(), border_width.begin(), border_width.end());
+  key.insert(key.end(), corner_radius.begin(), corner_radius.end());
+  auto it = std::find_if(_rasters.begin(), _rasters.end(), [&](const Raster& r) { return r.key == key; });
+  if (it == _rasters.end()) {
+    _rasters.push_front({std::move(key), rasterised(w, h, rect.size)});
+    if (_rasters.size() > KEPT_RASTERS) _rasters.pop_back();
+  } else if (it != _rasters.begin()) {
+    _rasters.splice(_rasters.begin(), _rasters, it);
+  }
+  if (const auto& image = _rasters.front().image) {
+    canvas.draw_texture(*image, {rect.position, image->size()});
+  }
+}
+
+std::shared_ptr<Texture> StyleBoxFlat::rasterised(int width, int height, Vector2 size) const {
+  if (width <= 0 || height <= 0) return nullptr;
+  const bool has_border = border_width[0] > 0 || border_width[1] > 0 || border_width[2] > 0 || border_width[3] > 0;
+  const Rect2 outer_rect{{0, 0}, size};
+  const RoundedShape outer{outer_rect, clamped_radii(outer_rect, corner_radius)};
+  RoundedShape inner = outer;
   if (has_border) {
-    inner = Rect2(rect.position + Vector2{border_width[0], border_width[1]},
-                  rect.size - Vector2{border_width[0] + border_width[2], border_width[1] + border_width[3]});
-    inner.size = {std::max(0.0, inner.size.x), std::max(0.0, inner.size.y)};
+    Rect2 r({border_width[0], border_width[1]},
+            size - Vector2{border_width[0] + border_width[2], border_width[1] + border_width[3]});
+    r.size = {std::max(0.0, r.size.x), std::max(0.0, r.size.y)};
     const double shrink = std::max({border_width[0], border_width[1], border_width[2], border_width[3]});
-    for (double& x : inner_radius) x = std::max(0.0, x - shrink);
+    std::array<double, 4> radius = corner_radius;
+    for (double& x : radius) x = std::max(0.0, x - shrink);
+    inner = {r, clamped_radii(r, radius)};
   }
-  const auto inner_pts = rounded_outline(inner, inner_radius, detail);
-  if (has_border && border_color.a > 0) {
-    const auto outer_pts = rounded_outline(rect, corner_radius, detail);
-    const size_t n = outer_pts.size();
-    for (size_t i = 0; i < n; ++i) {
-      const size_t j = (i + 1) % n;
-      if (outer_pts[i].is_equal_approx(outer_pts[j]) && inner_pts[i].is_equal_approx(inner_pts[j])) continue;
-      canvas.draw_polygon({outer_pts[i], outer_pts[j], inner_pts[j], inner_pts[i]}, border_color);
+  const bool centre = draw_center && bg_color.a > 0;
+  const bool border = has_border && border_color.a > 0;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const double px = x + 0.5, py = y + 0.5;
+      const double o = outer.coverage(px, py);
+      if (o <= 0) continue;
+      const double i = has_border ? std::min(o, inner.coverage(px, py)) : o;
+      const double cb = border ? (o - i) * border_color.a : 0.0;  // premultiplied weights
+      const double cc = centre ? i * bg_color.a : 0.0;
+      const double a = cb + cc;
+      if (a <= 0) continue;
+      const Color c{(border_color.r * cb + bg_color.r * cc) / a, (border_color.g * cb + bg_color.g * cc) / a,
+                    (border_color.b * cb + bg_color.b * cc) / a, a};
+      pixels[static_cast<size_t>(y) * width + x] = Texture::pack(c);
     }
   }
-  if (draw_center && bg_color.a > 0 && inner.size.x > 0 && inner.size.y > 0) {
-    std::vector<Vector2> fill;
-    for (const Vector2& p : inner_pts) {
-      if (fill.empty() || !fill.back().is_equal_approx(p)) fill.push_back(p);
-    }
-    if (fill.size() > 1 && fill.front().is_equal_approx(fill.back())) fill.pop_back();
-    canvas.draw_polygon(fill, bg_color);
-  }
+  return std::make_shared<Texture>(width, height, std::move(pixels));
 }
 
 bool StyleBoxFlat::read(const ValueDict& d, std::string* error) {

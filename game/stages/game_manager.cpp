@@ -7,6 +7,7 @@
 #include "engine/resources/resource_loader.h"
 #include "game/common/utils/ui_utils.h"
 #include "game/services/events.h"
+#include "game/stages/rooms/common/door_area_2d.h"
 #include "game/services/file.h"
 #include "game/stages/main_scene/player.h"
 #include "game/services/services.h"
@@ -90,6 +91,8 @@ Task GameManager::load_room(std::string target_room, bool save_current) {
     co_return;
   }
 
+  // The next room's images decode in the background while the old room fades out.
+  if (ResourceLoader* loader = ResourceLoader::current()) loader->preload_scene(room_path(next_room), true);
   if (Node* old_room = _current_room.get()) {
     Weak<Node> old = old_room;
     _current_room.reset();
@@ -130,6 +133,7 @@ Task GameManager::load_room(std::string target_room, bool save_current) {
 
   _current_room = add_child(std::move(room));
   log::info("Added new room to the game");
+  preload_rooms_behind_doors(*_current_room.get());
   dialogue_runner().set_variable(variable_paths::CURRENT_ROOM_NAME, Value(next_room));
 
   co_await next_frame();
@@ -227,6 +231,20 @@ void GameManager::_notification(Notification what) {
     }
   }
   toggle_pause();
+}
+
+void GameManager::preload_rooms_behind_doors(Node& room) {
+  ResourceLoader* loader = ResourceLoader::current();
+  if (!loader) return;
+  std::vector<Node*> stack{&room};
+  while (!stack.empty()) {
+    Node* node = stack.back();
+    stack.pop_back();
+    if (auto* door = dynamic_cast<DoorArea2D*>(node); door && !door->_room_id.empty()) {
+      loader->preload_scene(room_path(door->_room_id));
+    }
+    for (const auto& child : node->children()) stack.push_back(child.get());
+  }
 }
 
 std::string GameManager::room_path(const std::string& room_name) const {

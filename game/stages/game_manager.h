@@ -78,6 +78,8 @@ private:
   Task room_change(std::string new_room, bool stop_timeline);
   Task _on_game_loaded(std::string slot_name, ValueDict info);
   std::string room_path(const std::string& room_name) const;
+  // Starts decoding the images of the rooms the doors of `room` lead to, so entering one is quick.
+  void preload_rooms_behind_doors(Node& room);
 
   Weak<Node> _current_room;
   // Room loads under way (load_room has not completed or been dropped yet).

@@ -62,3 +62,9 @@ void GodRaysEffect::apply(const EffectContext& ctx) {
 }
 
 }  // namespace zad
+
+namespace zad {
+
+double GodRaysEffect::phase(const ShaderMaterial& m, double time) const { return time * m.param_real("speed", 0.03); }
+
+}  // namespace zad

@@ -16,6 +16,7 @@ namespace zad {
 class GodRaysEffect : public ScreenEffect {
 public:
   void apply(const EffectContext& ctx) override;
+  double phase(const ShaderMaterial& material, double time) const override;
 
 private:
   std::vector<uint8_t> _shafts;  // shaft strength across the rays, one strip for every row

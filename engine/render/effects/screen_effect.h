@@ -26,6 +26,9 @@ public:
   // the item's own drawing.
   virtual bool draws_item() const { return false; }
   virtual void apply(const EffectContext& ctx) = 0;
+  // What of the time the effect shows: two frames whose phases are equal (and whose parameters
+  // and pixels beneath are) look the same. Effects that ignore the time answer 0.
+  virtual double phase(const ShaderMaterial& material, double time) const { return 0.0; }
 };
 
 }  // namespace zad

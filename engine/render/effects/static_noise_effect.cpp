@@ -57,3 +57,13 @@ void StaticNoiseEffect::apply(const EffectContext& ctx) {
 }
 
 }  // namespace zad
+
+namespace zad {
+
+// The grain changes rate times a second, and not at all while off.
+double StaticNoiseEffect::phase(const ShaderMaterial& m, double time) const {
+  if (!m.param_bool("enabled", false)) return 0.0;
+  return std::floor(time * std::max(m.param_real("rate", 24.0), 0.0));
+}
+
+}  // namespace zad

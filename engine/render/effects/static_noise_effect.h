@@ -16,6 +16,7 @@ public:
   StaticNoiseEffect();
   bool draws_item() const override { return true; }
   void apply(const EffectContext& ctx) override;
+  double phase(const ShaderMaterial& material, double time) const override;
 
 private:
   static constexpr int TILE = 256;

@@ -116,6 +116,22 @@ ZAD_AVX2_FN int blend_row_avx2(uint32_t* dst, const uint32_t* src, int n, const 
   return i;
 }
 
+ZAD_AVX2_FN int blend_fill_row_avx2(uint32_t* dst, int n, const Rgba8& c) {
+  const __m256i col = _mm256_setr_epi16(short(c.r), short(c.g), short(c.b), short(c.a), short(c.r), short(c.g),
+                                        short(c.b), short(c.a), short(c.r), short(c.g), short(c.b), short(c.a),
+                                        short(c.r), short(c.g), short(c.b), short(c.a));
+  const __m256i ca = mul255x(col, _mm256_set1_epi16(short(c.a)));
+  const __m256i ia = _mm256_set1_epi16(short(255 - c.a));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    const __m256i olo = _mm256_add_epi16(ca, mul255x(lo16x(d), ia));
+    const __m256i ohi = _mm256_add_epi16(ca, mul255x(hi16x(d), ia));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), pack_opaque_x(olo, ohi));
+  }
+  return i;
+}
+
 ZAD_AVX2_FN int mix_row_avx2(uint32_t* dst, const uint8_t* weights, int n, const Rgba8& c) {
   const __m256i col = _mm256_setr_epi16(short(c.r), short(c.g), short(c.b), 255, short(c.r), short(c.g), short(c.b),
                                         255, short(c.r), short(c.g), short(c.b), 255, short(c.r), short(c.g),
@@ -318,6 +334,9 @@ void blend_fill_row(uint32_t* dst, int n, Rgba8 c) {
     return;
   }
   int i = 0;
+#ifdef ZAD_AVX2
+  if (has_avx2()) i = blend_fill_row_avx2(dst, n, c);
+#endif
 #ifdef ZAD_SSE2
   const __m128i a = _mm_set1_epi16(short(c.a));
   const __m128i ca = mul255v(rgba16(c), a);

@@ -281,22 +281,39 @@ TEST_F(ControlsTest, StyleBoxesDraw) {
   flat.draw(canvas, {0, 0, 100, 50});
   ASSERT_EQ(canvas.rects().size(), 5u);  // four border strips and the centre
   EXPECT_EQ(canvas.rects().back().rect, Rect2(2, 2, 96, 46));
-  // Rounded: the border is a ring around the centre, so an outline alone leaves the middle empty.
+  // Rounded: one image of the box's size; the border is a ring around the centre, so an outline
+  // alone leaves the middle empty, and the corners are cut off smoothly.
   canvas.clear();
+  flat.border_color = {1, 0, 0};
   flat.set_corner_radius_all(10);
   flat.draw_center = false;
-  flat.draw(canvas, {0, 0, 100, 50});
-  auto ring = canvas.of(testing::RecordingCanvas::Op::Kind::Polygon);
-  ASSERT_GT(ring.size(), 4u);
-  for (const auto& quad : ring) {
-    Rect2 box(quad.points[0], {});
-    for (auto p : quad.points) box = box.merge(Rect2(p, {}));
-    EXPECT_FALSE(box.grow(0.5).has_point({50, 25}));
-  }
+  flat.draw(canvas, {5, 5, 100, 50});
+  auto ring = canvas.textures();
+  ASSERT_EQ(ring.size(), 1u);
+  EXPECT_EQ(ring[0].rect, Rect2(5, 5, 100, 50));
+  const Texture& outline = *ring[0].texture;
+  EXPECT_EQ(outline.pixel(50, 25).a, 0.0);                    // the middle
+  EXPECT_EQ(outline.pixel(50, 0), (Color{1, 0, 0, 1}));       // the top border
+  EXPECT_EQ(outline.pixel(0, 0).a, 0.0);                      // outside the corner's curve
+  const double edge = outline.pixel(1, 4).a;                  // on the curve: partly covered
+  EXPECT_GT(edge, 0.0);
+  EXPECT_LT(edge, 1.0);
   canvas.clear();
   flat.draw_center = true;
-  flat.draw(canvas, {0, 0, 100, 50});
-  EXPECT_EQ(canvas.of(testing::RecordingCanvas::Op::Kind::Polygon).size(), ring.size() + 1);
+  flat.draw(canvas, {5, 5, 100, 50});
+  ASSERT_EQ(canvas.textures().size(), 1u);
+  EXPECT_NEAR(canvas.textures()[0].texture->pixel(50, 25).r, 0.5, 0.01);
+  EXPECT_EQ(canvas.textures()[0].texture->pixel(50, 25).a, 1.0);
+  // The same size and style again reuses the image; another size makes another.
+  const Texture* first = canvas.textures()[0].texture;
+  canvas.clear();
+  flat.draw(canvas, {300, 300, 100, 50});
+  EXPECT_EQ(canvas.textures()[0].texture, first);
+  flat.draw(canvas, {0, 0, 120, 50});
+  EXPECT_NE(canvas.textures()[1].texture, first);
+  flat.bg_color = {0, 0, 1};
+  flat.draw(canvas, {300, 300, 100, 50});
+  EXPECT_EQ(canvas.textures()[2].texture->pixel(50, 25), (Color{0, 0, 1, 1}));
 
   StyleBoxTexture nine;
   nine.texture = Texture::filled(30, 30, {1, 1, 1});
@@ -317,12 +334,10 @@ TEST_F(ControlsTest, ProgressBarAndButtonDrawTheirStateStyles) {
   bar->set_value(25);
   testing::RecordingCanvas canvas;
   bar->_draw(canvas);
-  // Background and a quarter-wide fill (flat styles with corners draw polygons).
-  auto polys = canvas.of(testing::RecordingCanvas::Op::Kind::Polygon);
-  ASSERT_EQ(polys.size(), 2u);
-  double max_x = 0;
-  for (auto p : polys[1].points) max_x = std::max(max_x, p.x);
-  EXPECT_NEAR(max_x, 50, 0.5);
+  // Background and a quarter-wide fill (flat styles with corners draw as images of their size).
+  auto boxes = canvas.textures();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NEAR(boxes[1].rect.end().x, 50, 0.5);
 
   auto* b = add<Button>("b", "Hi");
   b->set_size({100, 60});
