@@ -6,6 +6,7 @@
 #include "engine/files/content_fs.h"
 #include "game/services/services.h"
 #include "game/stages/scene_manager.h"
+#include "game/ui/endings/ending_commands.h"
 #include "game/ui/title/title_commands.h"
 #include "narrative/automation/story_commands.h"
 #include "narrative/files/story_files.h"
@@ -38,6 +39,7 @@ bool start_game(StartupContext& context) {
   if (context.driver) {
     register_story_commands(*context.driver, *runner);
     game::register_title_commands(*context.driver);
+    game::register_ending_commands(*context.driver);
   }
   return game::SceneManager::show_screen(context.tree, FIRST_SCREEN);
 }

@@ -1,0 +1,28 @@
+# zad-args: --data-dir ../ending_chain_data --content @TESTS@/fixtures/endings
+# The end of the demo across runs, first run: a run finishes with the good ending; the ending
+# screen names it and offers Continue only after its animation; the title then plays the
+# demo-finished text and wakes the preview tile. ending_chain_2.zs starts zad again on the same data.
+skip-first-start
+expect-log ^Fading to Clear$ 5
+expect-property ZuroPreviewContainer is_active false
+timeline fixture_good_ending
+advance
+expect-log ^Ending unlocked: zad_good$ 10
+expect-hidden ContinueButton
+expect-property EndingLabel text "ZAD_GOOD_ENDING"
+wait 1.5
+screenshot ending_good_reveal.png
+wait 1.6
+expect-visible ContinueButton
+expect-visible zad_good
+expect-hidden zad_bad
+screenshot ending_good.png
+click-node ContinueButton
+expect-timeline title_demo_finished 10
+advance-all
+expect-property ZuroPreviewContainer is_active true
+expect-visible PreviewImage
+hover-node Picture
+frames 3
+screenshot ending_chain_title.png
+window close
