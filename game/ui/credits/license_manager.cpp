@@ -17,7 +17,20 @@ void LicenseManager::bind(ClassBuilder<LicenseManager>& b) {
   b.method("return_to_credits", &LicenseManager::return_to_credits);
   b.read_only("current_speed", &LicenseManager::current_speed);
   b.read_only("is_at_end", &LicenseManager::is_at_end);
+  b.read_only("content_y", &LicenseManager::content_y);
+  b.read_only("end_position", &LicenseManager::end_position);
+  b.read_only("content_bottom", &LicenseManager::content_bottom);
   b.read_only("entry_count", &LicenseManager::entry_count);
+}
+
+double LicenseManager::content_y() const {
+  const Control* box = content();
+  return box ? box->get_position().y : 0.0;
+}
+
+double LicenseManager::content_bottom() const {
+  const Control* box = content();
+  return box ? box->get_position().y + box->get_combined_minimum_size().y : 0.0;
 }
 
 Control* LicenseManager::content() const { return dynamic_cast<Control*>(find_child(CONTENT, false)); }

@@ -39,6 +39,10 @@ public:
   int current_speed() const { return _speed; }
   bool is_at_end() const { return _is_at_end; }
   double end_position() const { return _end_position; }
+  // The list's vertical position (START_POSITION when it has just been shown).
+  double content_y() const;
+  // Where the list's bottom edge is; at the end it is the scroller's height.
+  double content_bottom() const;
 
   void return_to_credits();
   // Reads the licence file into the content; false (with an error line) when it is missing or
