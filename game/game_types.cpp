@@ -34,6 +34,7 @@
 #include "game/ui/common/color_rect_fade.h"
 #include "game/ui/credits/credits_types.h"
 #include "game/ui/endings/ending_types.h"
+#include "game/ui/gallery/gallery_types.h"
 #include "game/ui/menu_types.h"
 #include "game/ui/overlay_menu/overlay_menu.h"
 #include "game/ui/title/engine_start.h"
@@ -69,6 +70,7 @@ void register_game_types() {
   register_menu_types();
   register_ending_types();
   register_credits_types();
+  register_gallery_types();
   // The game screen.
   r.add<InteractionBlocker>();
   r.add<Player>();

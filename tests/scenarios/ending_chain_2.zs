@@ -22,7 +22,7 @@ screenshot preview_closer.png
 advance-all 2
 expect-log ^Starting the breakout$ 20
 wait 1.2
-expect current_music "music/breakout.wav"
+expect current_music "uid://music_breakout"
 wait 3
 expect-visible Creature
 wait 1.5

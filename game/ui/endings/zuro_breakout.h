@@ -50,7 +50,7 @@ public:
   std::string _background_animation_player;
   std::string _scene_manager;
   std::string _glitch_overlay;
-  std::string _breakout_music = "music/breakout.wav";
+  std::string _breakout_music = "uid://music_breakout";
   std::string _title_screen = "ui/title/title";
   // The full game's page in the store client, and the web page when that cannot be opened.
   std::string _store_url;
