@@ -30,7 +30,7 @@ double LicenseManager::content_y() const {
 
 double LicenseManager::content_bottom() const {
   const Control* box = content();
-  return box ? box->get_position().y + box->get_combined_minimum_size().y : 0.0;
+  return box ? box->get_position().y + _content_height : 0.0;
 }
 
 Control* LicenseManager::content() const { return dynamic_cast<Control*>(find_child(CONTENT, false)); }
@@ -86,18 +86,49 @@ bool LicenseManager::load_licenses() {
   return true;
 }
 
+void LicenseManager::lay_out() {
+  Control* box = content();
+  if (!box) return;
+  double y = 0.0;
+  for (const auto& child : box->children()) {
+    auto* item = dynamic_cast<Control*>(child.get());
+    if (!item) continue;
+    const Vector2 size = item->get_combined_minimum_size();
+    item->set_position({0.0, y});
+    item->set_size({box->get_size().x, size.y});
+    y += size.y + SEPARATION;
+  }
+  _content_height = y > 0.0 ? y - SEPARATION : 0.0;
+}
+
+void LicenseManager::show_only_what_is_on_screen() {
+  Control* box = content();
+  if (!box) return;
+  // Thousands of lines go by; only the few entries inside the window are drawn.
+  const double top = box->get_position().y;
+  for (const auto& child : box->children()) {
+    auto* item = dynamic_cast<Control*>(child.get());
+    if (!item) continue;
+    const double y = top + item->get_position().y;
+    item->set_visible(y < get_size().y && y + item->get_size().y > 0.0);
+  }
+}
+
 void LicenseManager::measure_end() {
   if (_measured) return;
   Control* box = content();
   if (!box) return;
   _measured = true;
-  _end_position = get_size().y - box->get_combined_minimum_size().y;
+  lay_out();
+  _end_position = get_size().y - _content_height;
 }
 
 void LicenseManager::restart() {
   _is_at_end = false;
   _speed = _slow_speed;
   if (Control* box = content()) box->set_position({box->get_position().x, START_POSITION});
+  measure_end();
+  show_only_what_is_on_screen();
   set_process(true);
 }
 
@@ -113,7 +144,6 @@ void LicenseManager::_process(double delta) {
   if (_is_at_end) return;
   Control* box = content();
   if (!box) return;
-  measure_end();
   double y = box->get_position().y - static_cast<double>(_speed) * delta;
   if (y < _end_position) {
     _is_at_end = true;
@@ -121,6 +151,7 @@ void LicenseManager::_process(double delta) {
     if (auto* hint = dynamic_cast<Label*>(find_child(HINT, false))) hint->set_text("CREDITS_HINT_2");
   }
   box->set_position({box->get_position().x, y});
+  show_only_what_is_on_screen();
 }
 
 void LicenseManager::_input(InputEvent& event) {

@@ -1,8 +1,8 @@
 #pragma once
 // LicenseManager (script license_manager): the slowly rising list of the licences of every
 // library and font the game ships. The texts come from the build ("credits/licenses.json", made
-// from the installed packages' copyright files), one heading and one text per entry, put into its
-// "Content" (a VBoxContainer). Whenever it is shown the list starts again below the screen (at
+// from the installed packages' copyright files), one heading and one text per entry, stacked in its
+// "Content" (a plain Control: the scroller stacks them itself and draws only those on screen). Whenever it is shown the list starts again below the screen (at
 // 1080) and rises at _slow_speed units a second; holding the default action rises at _fast_speed.
 // At the end the list stops with its bottom on the bottom of the scroller, the "Hint" label says
 // CREDITS_HINT_2 from then on, and the next press of the default action closes the scroller.
@@ -25,6 +25,7 @@ public:
   static constexpr const char* HINT = "Hint";
   static constexpr const char* DEFAULT_ACTION = "narrative_default_action";
   static constexpr double START_POSITION = 1080.0;
+  static constexpr double SEPARATION = 12.0;
 
   // Settings.
   int _slow_speed = 128;
@@ -58,12 +59,15 @@ private:
   Control* content() const;
   void restart();
   void measure_end();
+  void lay_out();
+  void show_only_what_is_on_screen();
 
   std::vector<std::string> _entry_names;
   int _speed = 128;
   bool _is_at_end = false;
   bool _measured = false;
   double _end_position = 0.0;
+  double _content_height = 0.0;
 };
 
 }  // namespace zad::game

@@ -49,7 +49,7 @@ protected:
     auto node = std::make_unique<LicenseManager>();
     node->set_name("LicenseManager");
     node->set_size({800, height});
-    node->make_child<VBoxContainer>(LicenseManager::CONTENT);
+    node->make_child<Control>(LicenseManager::CONTENT);
     node->make_child<Label>(LicenseManager::HINT)->set_text("CREDITS_HINT_1");
     LicenseManager* scroller = root()->add_child(std::move(node));
     frames(1);
