@@ -37,9 +37,12 @@ click-node ReturnButton
 frames 2
 expect-hidden UnlocksGallery
 
+expect-visible GlitchyOverlay
 click-node ScenesButton
 frames 2
 expect-visible SceneGallery
+# The screen's glitch overlays are put away while the scenes are shown, and come back after.
+expect-hidden GlitchyOverlay
 expect-hidden UnlockAllButton
 expect-property SceneItem_desk_close_up unlocked true
 expect-property SceneItem_zad_hiding_day_6 unlocked false
@@ -56,14 +59,21 @@ expect-property SceneItem_zad_hiding_day_6 title_color [0.75,0.75,0.75,0.95]
 expect-visible DeskCloseUp
 click-node SceneItem_desk_close_up
 expect-no-log ^Gallery shows 1
+# Away from the list it slides 24 pixels right and fades out with the return button, and comes
+# back when the pointer does.
 move 1500 500
 wait 1.2
+expect-property SceneSelectorPanel position [104.0,120.0]
+expect-property SceneSelectorPanel modulate [1.0,1.0,1.0,0.0]
 screenshot gallery_scene.png
 move 300 500
 wait 1.2
+expect-property SceneSelectorPanel position [80.0,120.0]
+expect-property SceneSelectorPanel modulate [1.0,1.0,1.0,1.0]
 click-node ReturnButton
 frames 2
 expect-hidden SceneGallery
+expect-visible GlitchyOverlay
 
 click-node MusicButton
 frames 2
