@@ -2,6 +2,7 @@
 # library and font the game ships, in the order of the build's list. Holding the default action
 # scrolls fast, letting go slow; at the end the hint changes and the next press closes the
 # scroller; opened again it starts from the bottom at slow speed.
+address-opener accept
 skip-first-start
 expect-log ^Fading to Clear$ 5
 click-node CreditsButton
@@ -10,6 +11,16 @@ expect-visible CreditsPanel
 expect-visible CreditCode
 expect-hidden LicenseManager
 expect-property LicenseManager entry_count 13
+# A team tile crackles under the pointer and opens its page on a press.
+expect-property CreditCode hovered false
+hover-node CreditCode
+frames 2
+expect-property CreditCode hovered true
+click-node CreditCode
+expect-log ^Address opener asked for https://example.org/zad/team$ 2
+move 960 60
+frames 2
+expect-property CreditCode hovered false
 screenshot credits_panel.png
 click-node LicensesButton
 frames 2

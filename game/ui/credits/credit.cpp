@@ -7,11 +7,15 @@
 
 namespace zad::game {
 
-void Credit::bind(ClassBuilder<Credit>& b) { b.field("_url", &Credit::_url); }
+void Credit::bind(ClassBuilder<Credit>& b) {
+  b.field("_url", &Credit::_url);
+  b.read_only("hovered", &Credit::is_hovered);
+}
 
 void Credit::_ready() { set_hovered(false); }
 
 void Credit::set_hovered(bool hovered) {
+  _hovered = hovered;
   if (auto* picture = dynamic_cast<CanvasItem*>(find_child(PICTURE, false))) {
     picture->set_shader_parameter("enabled", Value(hovered));
     picture->set_shader_parameter("overall_alpha", Value(hovered ? HOVER_ALPHA : IDLE_ALPHA));

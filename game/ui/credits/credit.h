@@ -23,6 +23,8 @@ public:
   // Settings.
   std::string _url;
 
+  bool is_hovered() const { return _hovered; }
+
   void _ready() override;
   void _gui_input(InputEvent& event) override;
 
@@ -32,6 +34,7 @@ protected:
 
 private:
   void set_hovered(bool hovered);
+  bool _hovered = false;
 };
 
 }  // namespace zad::game
