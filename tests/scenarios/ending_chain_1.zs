@@ -5,6 +5,11 @@
 skip-first-start
 expect-log ^Fading to Clear$ 5
 expect-property ZuroPreviewContainer is_active false
+# Before the end of the demo the tile is inert: no static under the pointer.
+hover-node ZuroPreviewContainer
+frames 2
+expect-property ZuroPreviewContainer crackling false
+move 960 60
 timeline fixture_good_ending
 advance
 expect-log ^Ending unlocked: zad_good$ 10
@@ -22,7 +27,8 @@ expect-timeline title_demo_finished 10
 advance-all
 expect-property ZuroPreviewContainer is_active true
 expect-visible PreviewImage
-hover-node Picture
+hover-node ZuroPreviewContainer
 frames 3
+expect-property ZuroPreviewContainer crackling true
 screenshot ending_chain_title.png
 window close

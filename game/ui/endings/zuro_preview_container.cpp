@@ -13,6 +13,7 @@ namespace zad::game {
 void ZuroPreviewContainer::bind(ClassBuilder<ZuroPreviewContainer>& b) {
   b.field("_preview_screen", &ZuroPreviewContainer::_preview_screen);
   b.field("is_active", &ZuroPreviewContainer::is_active);
+  b.read_only("crackling", &ZuroPreviewContainer::is_crackling);
 }
 
 void ZuroPreviewContainer::_ready() {
@@ -22,13 +23,10 @@ void ZuroPreviewContainer::_ready() {
     if (Node* n = find_child(name, false)) n->set_visible(is_active);
   }
   set_static(false);
-  if (!is_active) return;
-  if (auto* picture = dynamic_cast<Control*>(find_child(PICTURE, false))) {
-    picture->gui_input.connect(this, &ZuroPreviewContainer::on_picture_input);
-  }
 }
 
 void ZuroPreviewContainer::set_static(bool on) {
+  _crackling = on;
   if (auto* picture = dynamic_cast<CanvasItem*>(find_child(PICTURE, false))) picture->set_shader_parameter("enabled", Value(on));
   if (auto* noise = dynamic_cast<AudioStreamPlayer*>(find_child(STATIC_NOISE, false))) {
     if (on) {
@@ -47,10 +45,14 @@ void ZuroPreviewContainer::_pointer_exited() {
   if (is_active) set_static(false);
 }
 
-void ZuroPreviewContainer::on_picture_input(InputEvent* event) {
-  auto* press = dynamic_cast<InputEventMouseButton*>(event);
+void ZuroPreviewContainer::_gui_input(InputEvent& event) {
+  auto* press = dynamic_cast<InputEventMouseButton*>(&event);
   if (!is_active || !press || press->button != MouseButton::Left || !press->pressed) return;
-  event->set_handled();
+  // The tile takes the pointer (so that it hears it come and go); only its picture is the button.
+  auto* picture = dynamic_cast<Control*>(find_child(PICTURE, false));
+  // The event comes in the tile's own coordinates.
+  if (!picture || !Rect2{picture->get_position(), picture->get_size()}.has_point(press->position)) return;
+  accept_event();
   is_active = false;  // one press, one screen change
   events().game.change_scenes.emit(_preview_screen);
 }

@@ -27,8 +27,11 @@ public:
   std::string _preview_screen = "ui/zuro_preview/zuro_preview_scene";
 
   bool is_active = false;
+  // Whether the static is on (the pointer is over the awake tile).
+  bool is_crackling() const { return _crackling; }
 
   void _ready() override;
+  void _gui_input(InputEvent& event) override;
 
 protected:
   void _pointer_entered() override;
@@ -36,7 +39,7 @@ protected:
 
 private:
   void set_static(bool on);
-  void on_picture_input(InputEvent* event);
+  bool _crackling = false;
 };
 
 }  // namespace zad::game
