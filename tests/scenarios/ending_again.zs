@@ -11,7 +11,7 @@ wait 3.5
 click-node ContinueButton
 expect-timeline title_demo_finished 10
 advance-all
-frames 30
+wait 2
 timeline fixture_good_ending
 advance
 expect-log ^Changing scene...$ 5

@@ -14,7 +14,7 @@ wait 3.5
 click-node ContinueButton
 expect-timeline title_demo_finished 10
 advance-all
-frames 30
+wait 2
 click-node GalleryButton
 frames 2
 expect-visible GalleryPanel
@@ -43,7 +43,6 @@ frames 2
 expect-visible SceneGallery
 # The screen's glitch overlays are put away while the scenes are shown, and come back after.
 expect-hidden GlitchyOverlay
-expect-hidden UnlockAllButton
 expect-property SceneItem_desk_close_up unlocked true
 expect-property SceneItem_zad_hiding_day_6 unlocked false
 expect-property SceneItem_zuro_preview unlocked false

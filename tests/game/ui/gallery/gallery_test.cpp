@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_server.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/game_test_tree.h"
 #include "game/services/file.h"
+#include "engine/platform/platform.h"
 #include "game/ui/gallery/gallery.h"
+#include "game/ui/gallery/scene_gallery.h"
 #include "game/ui/gallery/scene_gallery_item.h"
 #include "game/ui/gallery/unlock_edge.h"
 #include "game/ui/gallery/unlock_node.h"
@@ -118,6 +121,33 @@ TEST_F(GalleryPiecesTest, AnEntryWithoutASceneStaysLockedUnlessAllAreOpened) {
   EXPECT_TRUE(empty->is_unlocked());
   empty->set_force_unlocked(false);
   EXPECT_FALSE(empty->is_unlocked());
+}
+
+TEST_F(GalleryPiecesTest, UnlockAllOpensEveryEntryInDebugBuildsOnlyAndSavesNothing) {
+  const bool was_debug = Platform::current().is_debug_build();
+  for (bool debug : {false, true}) {
+    SCOPED_TRACE(debug);
+    Platform::current().set_debug(debug);
+    auto panel = std::make_unique<SceneGallery>();
+    panel->set_name("SceneGallery");
+    Node* list = panel->make_child<Control>(SceneGallery::SCENE_SELECTOR_PANEL);
+    auto item = std::make_unique<SceneGalleryItem>();
+    item->set_name("Desk");
+    item->_scene_uid = "uid://desk_close_up";
+    item->_locked_image = "";
+    SceneGalleryItem* desk = list->add_child(std::move(item));
+    Node* button = panel->make_child<Button>(SceneGallery::UNLOCK_ALL_BUTTON);
+    SceneGallery* gallery = root()->add_child(std::move(panel));
+    frames(1);
+    EXPECT_EQ(button->is_visible(), debug);
+    gallery->unlock_all();
+    EXPECT_EQ(desk->is_unlocked(), debug);
+    EXPECT_EQ(gallery->is_unlock_all(), debug);
+    EXPECT_FALSE(button->is_visible());
+    EXPECT_FALSE(file().is_unlockable_unlocked("scenes/uid://desk_close_up"));
+    root()->remove_child(gallery);
+  }
+  Platform::current().set_debug(was_debug);
 }
 
 TEST_F(GalleryPiecesTest, TheMenuSoundsAreMutedWhileTheGalleryIsShown) {
