@@ -14,6 +14,8 @@
 #include "game/stages/main_scene/screen_effect_commands.h"
 
 #include "game/ui/narrative/styles/dialogue_styles.h"
+
+#include "game/ui/endings/ending_commands.h"
 #include "game/ui/title/title_commands.h"
 #include "narrative/automation/story_commands.h"
 #include "narrative/files/story_files.h"
@@ -59,6 +61,8 @@ bool start_game(StartupContext& context) {
     register_layout_commands(*context.driver);
 
     game::register_soak_commands(*context.driver);
+
+    game::register_ending_commands(*context.driver);
   }
   return game::SceneManager::show_screen(context.tree, FIRST_SCREEN);
 }

@@ -42,6 +42,10 @@
 #include "game/ui/bootstrap/bootstrap.h"
 #include "game/ui/common/color_rect_fade.h"
 #include "game/ui/debug/debug_types.h"
+
+#include "game/ui/credits/credits_types.h"
+#include "game/ui/endings/ending_types.h"
+#include "game/ui/gallery/gallery_types.h"
 #include "game/ui/menu_types.h"
 #include "game/ui/overlay_menu/overlay_menu.h"
 #include "game/ui/title/engine_start.h"
@@ -76,6 +80,9 @@ void register_game_types() {
   r.add<LanguageButton>();
   r.add<LanguageSelect>();
   register_menu_types();
+  register_ending_types();
+  register_credits_types();
+  register_gallery_types();
   // The game screen.
   r.add<InteractionBlocker>();
   r.add<Player>();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "effects.h"
+#include "effects_endings.h"
 #include "effects_objects.h"
 #include "effects_props.h"
 #include "effects_sheep.h"
@@ -75,6 +76,15 @@ std::vector<Entry> entries() {
 
       {"sounds/footsteps.wav", [] { return mono(footsteps()); }, false},
       {"sounds/look_shift.wav", [] { return mono(look_shift()); }, false},
+
+      {"sounds/glass_tap.wav", [] { return mono(glass_tap()); }, false},
+      {"sounds/glass_slam.wav", [] { return mono(glass_slam()); }, false},
+      {"sounds/slimy_loop.wav", [] { return mono(slimy_loop()); }, true},
+      {"sounds/charging.wav", [] { return mono(charging()); }, false},
+      {"sounds/zap.wav", [] { return mono(zap()); }, false},
+      {"sounds/tv_static.wav", [] { return mono(tv_static()); }, false},
+      {"sounds/game_over_voice.wav", [] { return mono(game_over_voice()); }, false},
+      {"music/breakout.wav", [] { return breakout(); }, true},
       {"music/apartment_day.wav", [] { return apartment_day(); }, true},
       {"music/title.wav", [] { return title(); }, true},
       {"music/night.wav", [] { return night(); }, true},

@@ -257,3 +257,31 @@ Stereo sheep() {
 }
 
 }  // namespace zad::soundgen
+
+namespace zad::soundgen {
+
+// The breakout over the title: a pulsing low saw bass in E minor at 132 BPM, a dissonant pad that
+// creeps a semitone up and down, and a bell hit on every other bar.
+Stereo breakout() {
+  const double beat = 60.0 / 132.0;
+  const double bar = beat * 4;
+  const std::vector<int> roots = {28, 28, 29, 28, 28, 28, 31, 29};
+  const double loop = bar * static_cast<double>(roots.size());
+  Stereo s{silence(loop), silence(loop)};
+  for (size_t b = 0; b < roots.size(); ++b) {
+    const double t0 = bar * static_cast<double>(b);
+    for (int eighth = 0; eighth < 8; ++eighth) {
+      const int midi = roots[b] + ((eighth % 4 == 3) ? 12 : 0);
+      place(s, bass(midi, beat * 0.45), t0 + beat * 0.5 * eighth, 0.32, 0.0);
+    }
+    for (int k : {40, 43, 46}) {
+      place(s, pad(k + static_cast<int>(roots[b] - 28), bar, 0.6, static_cast<uint32_t>(90 + b * 5 + k)), t0, 0.07,
+            k == 43 ? 0.0 : (k == 40 ? -0.5 : 0.5));
+    }
+    if (b % 2 == 0) place(s, bell(76 + static_cast<int>(b % 4), 0.9), t0, 0.06, b % 4 == 0 ? -0.3 : 0.3);
+    for (int q = 0; q < 4; ++q) place(s, hat(static_cast<uint32_t>(300 + b * 4 + q), 0.03), t0 + beat * q + beat * 0.5, 0.05, 0.2);
+  }
+  return finish(std::move(s), loop, 0.35, 0.8);
+}
+
+}  // namespace zad::soundgen

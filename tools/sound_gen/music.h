@@ -15,5 +15,6 @@ Stereo apartment_day();  // warm electric piano, soft bass and brushed hats, 90 
 Stereo title();          // slow minor pad with a sparse bell melody, 70 BPM
 Stereo night();          // dark drone, slow pads and wind, 56 BPM
 Stereo sheep();          // music-box lullaby in three, 100 BPM
+Stereo breakout();       // pulsing low bass and a creeping pad for the breakout, 132 BPM
 
 }  // namespace zad::soundgen

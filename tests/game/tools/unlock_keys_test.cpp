@@ -66,7 +66,9 @@ TEST(UnlockKeysTest, EverySceneKeyTheContentUnlocksNamesALoadableBackground) {
     const nlohmann::json scene = read_scene(content / file_of[key]);
     ASSERT_FALSE(scene.is_discarded()) << file_of[key];
     EXPECT_EQ(scene["uid"], key);
-    EXPECT_EQ(scene["root"]["type"], "BasicNarrativeBackground") << file_of[key];
+    // A room's background is a plain one; a story picture has a script of its own built on it.
+    const bool story_picture = file_of[key].rfind("story/backgrounds/", 0) == 0;
+    if (!story_picture) EXPECT_EQ(scene["root"]["type"], "BasicNarrativeBackground") << file_of[key];
   }
 }
 
