@@ -19,6 +19,7 @@
 #include "effects_objects.h"
 #include "effects_props.h"
 #include "effects_sheep.h"
+#include "effects_night.h"
 #include "effects_title.h"
 #include "music.h"
 #include "wav_writer.h"
@@ -60,6 +61,14 @@ std::vector<Entry> entries() {
       {"sounds/middle_window_sting.wav", [] { return mono(middle_window_sting()); }, false},
       {"sounds/engine_start.wav", [] { return mono(engine_start()); }, false},
       {"sounds/electric_charge.wav", [] { return mono(electric_charge()); }, false},
+      // The long night in bed.
+      {"sounds/night_ambience.wav", [] { return mono(night_ambience()); }, true},
+      {"sounds/zad_breath.wav", [] { return mono(zad_breath()); }, false},
+      {"sounds/zad_stretch.wav", [] { return mono(zad_stretch()); }, false},
+      {"sounds/zad_rise.wav", [] { return mono(zad_rise()); }, false},
+      {"sounds/reveal_sting.wav", [] { return mono(reveal_sting()); }, false},
+      {"sounds/bed_creak.wav", [] { return mono(bed_creak()); }, false},
+      {"sounds/game_over_voice.wav", [] { return mono(game_over_voice()); }, false},
       {"sounds/sheep_jump.wav", [] { return mono(sheep_jump()); }, false},
       {"sounds/sheep_wrong.wav", [] { return mono(sheep_wrong()); }, false},
       {"sounds/big_sheep.wav", [] { return mono(big_sheep()); }, false},

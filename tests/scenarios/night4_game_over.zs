@@ -1,0 +1,61 @@
+# zad-args: --content @TESTS@/fixtures/night4
+# Night four lost and tried again: a night saved after the reveal replays the reveal; every answer
+# a shake of the head leads to the game over (the overlay, the music muted, the voice line), and
+# trying again plays the night again from where its room was entered.
+skip-first-start
+frames 3
+click-node NewGameButton
+expect-timeline title_new_game 2
+advance-all
+expect-timeline zad_day1_hallway 5
+advance-all
+expect-timeline none 1
+timeline fixture_night4_revealed
+expect-log ^Started loading room apartment/bedroom/night/from_bed_interactive$ 5
+expect-log ^Night 4: the true reveal$ 5
+expect-property FromBedInteractive can_move true
+expect-hidden ZAD_ShadowAtBed
+expect-timeline zad_night4_zad_revealed 8
+
+advance-all
+expect-log ^Starting interactive yes/no question$ 15
+move 10 540
+frames 10
+move 1910 540
+expect-log ^Answered NO$ 2
+expect ZADRoute.relationship -1
+advance-all
+expect-log ^Starting interactive yes/no question$ 15
+move 10 540
+frames 10
+move 1910 540
+expect-log ^Answered NO$ 2
+advance-all
+expect-log ^Starting interactive yes/no question$ 15
+move 10 540
+frames 10
+move 1910 540
+expect-log ^Answered NO$ 2
+expect-timeline zad_night4_scary_no 1
+advance-all
+expect-log ^Starting interactive yes/no question$ 15
+move 10 540
+frames 10
+move 1910 540
+expect-log ^Answered NO$ 2
+expect-timeline zad_night4_last_chance_no 1
+advance-all
+expect-log ^Game over: night four is lost$ 10
+expect-property Night4GameOver showing true
+expect-visible YesButton
+expect-property VoiceSound playing true
+screenshot night4_game_over.png
+
+# Trying again: the night begins again where its room was entered (here: after the reveal).
+click-node YesButton
+expect-log ^Game over: trying night four again$ 2
+expect-log ^Started loading room apartment/bedroom/night/from_bed_interactive$ 5
+expect-log ^Night 4: the true reveal$ 5
+expect-timeline zad_night4_zad_revealed 8
+expect ZADRoute.relationship 0
+expect-property Night4GameOver showing false
