@@ -1,7 +1,7 @@
 # Night four from the bed with the mouse: the opening, three blinks, the up-and-down and the
 # left-and-right tutorial, the shadow slipping away, the second look right and the reveal; a zoom on
 # the closet, the door frame, the creature's body and face; a yes by nodding and a no by shaking;
-# the creature's crawl, a blink-out while its hands are on the bed, and the way into the sheep.
+# the creature's crawl, a blink-out once it sits on the bed, and the way into the sheep.
 # The screenshots are checked by pixel by the tests next to this script's name in CMakeLists.txt.
 skip-first-start
 frames 3
@@ -62,11 +62,11 @@ move 1919 540
 wait 3
 expect-property FromBedInteractive tutorial_stage "free"
 expect-visible ZAD_ShadowAtBedHead
-move 960 400
+move 960 540
 expect-log ^Night 4: the true reveal$ 8
-wait 2.9
-screenshot night4_reveal.png
 expect-timeline zad_night4_zad_revealed 5
+wait 1
+screenshot night4_reveal.png
 expect ZADRoute.SceneState.from_bed_interactive_zad_revealed true
 expect-property ZAD_AtBed body_animation "breathing"
 expect-property ZAD_AtBed eyes "standing"
@@ -120,14 +120,15 @@ wait 3.5
 # The question: a nod, top then bottom.
 advance-all
 expect-log ^Starting interactive yes/no question$ 15
+wait 0.3
 expect-visible EdgeTop
 move 960 10
 frames 10
 move 960 1075
 expect-log ^Answered YES$ 2
 expect-timeline zad_night4_afraid_yes 1
-expect ZADRoute.relationship 1
 advance
+expect ZADRoute.relationship 1
 advance
 advance
 wait 5
@@ -135,42 +136,24 @@ expect-property ZAD_AtBed crawl_state 1
 expect-property ZAD_AtBed body_animation "hands_on_bed_breathing"
 expect-visible ZADHand
 
-# Five quick blinks push it back: the alert, the retreat, and the story goes on where it was.
-tap blink
-wait 0.5
-tap blink
-wait 0.5
-tap blink
-wait 0.5
-tap blink
-wait 0.5
-tap blink
-expect-log ^Reversing with crawl state 1$ 1
-expect-timeline zad_night4_alert_hands 2
-advance-all
-wait 5
-expect-property ZAD_AtBed crawl_state 0
-wait 3
-expect-property ZAD_AtBed is_reversing false
-expect-property ZAD_AtBed body_animation "breathing"
-expect-timeline zad_night4_afraid_yes 2
-
 # Second question: a shake, left then right; the creature leans over the bed.
 advance-all
 expect-log ^Starting interactive yes/no question$ 15
+wait 0.3
 move 10 540
 frames 10
 move 1910 540
 expect-log ^Answered NO$ 2
 expect-timeline zad_night4_closer_no 1
 advance
-wait 5
-expect-property ZAD_AtBed crawl_state 1
-wait 5
+wait 1
 expect-property ZAD_AtBed crawl_state 2
+expect-property ZAD_AtBed body_animation "leans_on_bed"
+expect-property ZAD_AtBed eyes "hidden"
 # The stun close-up and the struggle, then the third question: yes, it was scary.
 advance-all
 expect-log ^Starting interactive yes/no question$ 15
+wait 0.3
 move 960 10
 frames 10
 move 960 1075
@@ -184,9 +167,31 @@ wait 1
 expect-property ZAD_AtBed eyes "sitting"
 screenshot night4_crawl.png
 
+# Five quick blinks push it back from the bed: the alert, the retreat, and the story goes on where it was.
+tap blink
+wait 0.5
+tap blink
+wait 0.5
+tap blink
+wait 0.5
+tap blink
+wait 0.5
+tap blink
+expect-log ^Reversing with crawl state 3$ 1
+expect-timeline zad_night4_alert_sit 2
+advance-all
+wait 5
+expect-property ZAD_AtBed crawl_state 0
+wait 3
+expect-property ZAD_AtBed is_reversing false
+expect-property ZAD_AtBed body_animation "breathing"
+expect-timeline zad_night4_scary_yes 2
+
+
 # Last question: yes, go back under the bed; into the sheep.
 advance-all
 expect-log ^Starting interactive yes/no question$ 15
+wait 0.3
 move 960 10
 frames 10
 move 960 1075

@@ -19,19 +19,23 @@ expect-timeline zad_night4_zad_revealed 8
 
 advance-all
 expect-log ^Starting interactive yes/no question$ 15
+wait 0.3
 move 10 540
 frames 10
 move 1910 540
 expect-log ^Answered NO$ 2
+advance
 expect ZADRoute.relationship -1
 advance-all
 expect-log ^Starting interactive yes/no question$ 15
+wait 0.3
 move 10 540
 frames 10
 move 1910 540
 expect-log ^Answered NO$ 2
 advance-all
 expect-log ^Starting interactive yes/no question$ 15
+wait 0.3
 move 10 540
 frames 10
 move 1910 540
@@ -39,6 +43,7 @@ expect-log ^Answered NO$ 2
 expect-timeline zad_night4_scary_no 1
 advance-all
 expect-log ^Starting interactive yes/no question$ 15
+wait 0.3
 move 10 540
 frames 10
 move 1910 540

@@ -53,6 +53,7 @@ expect-property ZoomInMechanics zoomed_in false
 # A nod by fingers: top, then bottom.
 advance-all
 expect-log ^Starting interactive yes/no question$ 15
+wait 0.3
 touch down 1 960 10
 touch up 1 960 10
 frames 10
@@ -63,6 +64,7 @@ expect-timeline zad_night4_afraid_yes 1
 advance-all
 # A shake: right, then left.
 expect-log ^Starting interactive yes/no question$ 15
+wait 0.3
 touch down 1 1910 540
 touch up 1 1910 540
 frames 10

@@ -128,6 +128,7 @@ void ZADAtBed::rise() { rise_sequence(); }
 
 Task ZADAtBed::rise_sequence() {
   show();
+  log::info("ZAD rises from under the sheet");
   co_await play_and_wait(FROM_UNDER_SHEET);
   play(BREATHING);
   if (has_game_services()) dialogue_runner().start("zad_night4_zad_revealed");
