@@ -12,6 +12,7 @@ advance-all
 expect-timeline none 1
 timeline fixture_night4_revealed
 expect-log ^Started loading room apartment/bedroom/night/from_bed_interactive$ 5
+wait 1
 expect-property FromBedInteractive touch_controls true
 expect-visible MobileControls
 expect-hidden ZoomHoldButton
@@ -23,17 +24,20 @@ touch move 1 900 540
 touch move 1 600 540
 frames 2
 expect-property FromBedInteractive dragging true
-expect-property CameraMarker position [1000, 760]
+expect-property FromBedInteractive marker_x 1000
+expect-property FromBedInteractive marker_y 760
 touch up 1 600 540
 frames 2
 expect-property FromBedInteractive dragging false
 wait 1
-expect-property CameraMarker position [1000, 760]
+expect-property FromBedInteractive marker_x 1000
+expect-property FromBedInteractive marker_y 760
 # And back to the creature.
 touch down 1 600 540
 touch move 1 1200 540
 frames 2
-expect-property CameraMarker position [1600, 760]
+expect-property FromBedInteractive marker_x 1600
+expect-property FromBedInteractive marker_y 760
 
 # Zooming by the button while the finger points at the creature's body.
 advance

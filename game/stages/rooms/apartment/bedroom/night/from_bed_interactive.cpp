@@ -45,6 +45,8 @@ void FromBedInteractive::bind(ClassBuilder<FromBedInteractive>& b) {
   b.read_only("blink_tutorial_finished", &FromBedInteractive::is_blink_tutorial_finished);
   b.read_only("blink_counter", &FromBedInteractive::blink_counter);
   b.read_only("tutorial_stage", &FromBedInteractive::tutorial_stage);
+  b.read_only("marker_x", &FromBedInteractive::marker_x);
+  b.read_only("marker_y", &FromBedInteractive::marker_y);
 }
 
 Camera2D* FromBedInteractive::camera(const char* n) const { return dynamic_cast<Camera2D*>(find_child(n, false)); }
@@ -57,6 +59,16 @@ void FromBedInteractive::set_priority(const char* n, int priority) {
 
 void FromBedInteractive::show_hint(const char* key) {
   if (has_game_services()) events().hint.show_hint.emit(key);
+}
+
+double FromBedInteractive::marker_x() const {
+  Node2D* mark = marker();
+  return mark ? mark->get_global_position().x : 0.0;
+}
+
+double FromBedInteractive::marker_y() const {
+  Node2D* mark = marker();
+  return mark ? mark->get_global_position().y : 0.0;
 }
 
 std::string FromBedInteractive::tutorial_stage() const {

@@ -69,6 +69,9 @@ class FromBedInteractive : public Registered<FromBedInteractive, Room> {
   bool is_blink_tutorial_finished() const { return _blink_tutorial_finished; }
   int blink_counter() const { return _blink_counter; }
   std::string tutorial_stage() const;
+  // Where the look is now (the camera marker), for scripts.
+  double marker_x() const;
+  double marker_y() const;
 
  private:
   Camera2D* camera(const char* name) const;
