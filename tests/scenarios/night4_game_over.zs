@@ -1,5 +1,6 @@
 # zad-args: --content @TESTS@/fixtures/night4
-# Night four lost and tried again: a night saved after the reveal replays the reveal; every answer
+# Night four lost and tried again: a night saved after the reveal replays the reveal; a second close
+# look too soon plays the first warning over the story; every answer
 # a shake of the head leads to the game over (the overlay, the music muted, the voice line), and
 # trying again plays the night again from where its room was entered.
 skip-first-start
@@ -16,6 +17,27 @@ expect-log ^Night 4: the true reveal$ 5
 expect-property FromBedInteractive can_move true
 expect-hidden ZAD_ShadowAtBed
 expect-timeline zad_night4_zad_revealed 8
+
+# Looking closely again too soon after a close look: a warning interrupts the story, which then goes
+# on where it was.
+advance
+advance
+advance
+advance
+move 960 60
+wait 1.5
+tap zoom_in
+expect-log ^Current hover id: $ 1
+wait 0.7
+tap zoom_in
+expect-log ^You zoomed in too much\.\.\.$ 1
+expect-log ^Interrupting with timeline: zad_night4_zoom_warning_1$ 1
+expect-timeline zad_night4_zoom_warning_1 2
+advance-all
+expect-timeline zad_night4_zad_revealed 3
+expect-property ZoomInMechanics warnings_left 4
+expect-property ZoomInMechanics zoomed_in false
+move 960 540
 
 advance-all
 expect-log ^Starting interactive yes/no question$ 15
