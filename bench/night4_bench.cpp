@@ -115,7 +115,8 @@ struct NightScene {
 
   // One frame: the look sweeping over the room, the body on to its next pose when one ends.
   void frame() {
-    static const char* poses[] = {"breathing", "hands_on_bed", "leans_on_bed", "crawls_on_bed", "crawls_on_bed_breathing"};
+    static const char* poses[] = {"breathing", "hands_on_bed", "leans_on_bed", "crawls_on_bed",
+                                  "crawls_on_bed_breathing"};
     ++step;
     if (marker) marker->set_global_position({1600 + 1400 * std::sin(step * 0.02), 700 + 500 * std::sin(step * 0.031)});
     if (body && (!body->is_playing() || step % 90 == 0)) body->play(poses[(step / 90) % 5]);

@@ -21,7 +21,7 @@ constexpr const char* CRAWLS_ON_BED = "crawls_on_bed";
 constexpr const char* CRAWLS_ON_BED_BREATHING = "crawls_on_bed_breathing";
 constexpr const char* FAST = "fast";
 
-constexpr const char* POSE_SPOTS[] = {"ZADHand",     "ZADBodyLeaned", "ZADFaceLeaned",
+constexpr const char* POSE_SPOTS[] = {"ZADHand",      "ZADBodyLeaned", "ZADFaceLeaned",
                                       "ZADBodyOnBed", "ZADFaceOnBed",  "ClosetZADOnBed"};
 constexpr const char* STANDING_SPOTS[] = {"ZADBody", "ZADFace", "Closet"};
 constexpr const char* ALERTS[] = {"", "zad_night4_alert_hands", "zad_night4_alert_lean", "zad_night4_alert_sit"};
@@ -37,7 +37,9 @@ void ZADAtBed::bind(ClassBuilder<ZADAtBed>& b) {
   b.read_only("eyes", &ZADAtBed::eyes);
 }
 
-AnimatedSprite2D* ZADAtBed::body() const { return dynamic_cast<AnimatedSprite2D*>(find_child("ZADAtBedSprites", false)); }
+AnimatedSprite2D* ZADAtBed::body() const {
+  return dynamic_cast<AnimatedSprite2D*>(find_child("ZADAtBedSprites", false));
+}
 
 std::string ZADAtBed::body_animation() const {
   AnimatedSprite2D* sprite = body();
@@ -66,7 +68,8 @@ void ZADAtBed::_ready() {
   SpecificEvent& specific = events().specific;
   specific.skip_night4.connect(this, [] { dialogue_runner().start("zad_night4_skipped"); });
   specific.increase_night4_crawl_state.connect(this, [this] { increase_crawl_state(); });
-  specific.start_yes_no_interactive.connect(this, [this](const std::string&, const std::string&) { set_eyes_darting(false); });
+  specific.start_yes_no_interactive.connect(
+      this, [this](const std::string&, const std::string&) { set_eyes_darting(false); });
   dialogue_runner().timeline_started.connect(this, [this] { set_eyes_darting(true); });
   dialogue_runner().text_signal.connect(this, [this](const Value& argument) { on_text_signal(argument); });
 }
@@ -124,7 +127,9 @@ void ZADAtBed::set_eyes_darting(bool on) {
   }
 }
 
-void ZADAtBed::rise() { rise_sequence(); }
+void ZADAtBed::rise() {
+  rise_sequence();
+}
 
 Task ZADAtBed::rise_sequence() {
   show();

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/animation_player.h"
 #include "engine/camera/camera_2d.h"
 #include "engine/camera/camera_shake.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
-#include "engine/animation/animation_player.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_state.h"
 #include "engine/picking/area_2d.h"
@@ -49,9 +49,15 @@ void FromBedInteractive::bind(ClassBuilder<FromBedInteractive>& b) {
   b.read_only("marker_y", &FromBedInteractive::marker_y);
 }
 
-Camera2D* FromBedInteractive::camera(const char* n) const { return dynamic_cast<Camera2D*>(find_child(n, false)); }
-Timer* FromBedInteractive::timer(const char* n) const { return dynamic_cast<Timer*>(find_child(n, false)); }
-Node2D* FromBedInteractive::marker() const { return dynamic_cast<Node2D*>(find_child("CameraMarker", false)); }
+Camera2D* FromBedInteractive::camera(const char* n) const {
+  return dynamic_cast<Camera2D*>(find_child(n, false));
+}
+Timer* FromBedInteractive::timer(const char* n) const {
+  return dynamic_cast<Timer*>(find_child(n, false));
+}
+Node2D* FromBedInteractive::marker() const {
+  return dynamic_cast<Node2D*>(find_child("CameraMarker", false));
+}
 
 void FromBedInteractive::set_priority(const char* n, int priority) {
   if (Camera2D* c = camera(n)) c->set_priority(priority);
@@ -81,7 +87,8 @@ std::string FromBedInteractive::tutorial_stage() const {
 }
 
 Connection FromBedInteractive::hook_timeline_end(void (FromBedInteractive::*step)()) {
-  Connection c = dialogue_runner().timeline_ended.connect(this, [this, step] { (this->*step)(); }, ConnectFlags::Once);
+  Connection c = dialogue_runner().timeline_ended.connect(
+      this, [this, step] { (this->*step)(); }, ConnectFlags::Once);
   _connections.push_back(c);
   return c;
 }
@@ -324,7 +331,9 @@ void FromBedInteractive::update_zoom_button() {
   if (!visible && _touch_controls) release_zoom();
 }
 
-void FromBedInteractive::end_drag() { _tracked_finger = -1; }
+void FromBedInteractive::end_drag() {
+  _tracked_finger = -1;
+}
 
 Vector2 FromBedInteractive::clamp_to_move_camera(Vector2 p) const {
   Camera2D* move = camera("MoveCamera");

@@ -20,8 +20,10 @@ void Night4GameOver::bind(ClassBuilder<Night4GameOver>& b) {
 
 void Night4GameOver::_ready() {
   set_panel_visible(false);
-  if (auto* yes = dynamic_cast<BaseButton*>(find_child("YesButton", true))) yes->pressed.connect(this, [this] { try_again(); });
-  if (auto* no = dynamic_cast<BaseButton*>(find_child("NoButton", true))) no->pressed.connect(this, [this] { return_to_title(); });
+  if (auto* yes = dynamic_cast<BaseButton*>(find_child("YesButton", true)))
+    yes->pressed.connect(this, [this] { try_again(); });
+  if (auto* no = dynamic_cast<BaseButton*>(find_child("NoButton", true)))
+    no->pressed.connect(this, [this] { return_to_title(); });
   if (!has_game_services()) return;
   // Taken before the room starts the night's first timeline: the story as the night began.
   // The timeline that led here (it is still on its room change) is not part of it.

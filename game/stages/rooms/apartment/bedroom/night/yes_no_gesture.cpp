@@ -6,11 +6,16 @@ namespace zad::game::night {
 
 const char* side_action(Side side) {
   switch (side) {
-    case Side::Top: return "top";
-    case Side::Bottom: return "bottom";
-    case Side::Left: return "left";
-    case Side::Right: return "right";
-    case Side::None: break;
+    case Side::Top:
+      return "top";
+    case Side::Bottom:
+      return "bottom";
+    case Side::Left:
+      return "left";
+    case Side::Right:
+      return "right";
+    case Side::None:
+      break;
   }
   return "";
 }

@@ -71,8 +71,12 @@ void ZoomInMechanics::_exit_tree() {
   if (has_game_services()) events().game.hide_vignette.emit();
 }
 
-Camera2D* ZoomInMechanics::camera() const { return dynamic_cast<Camera2D*>(find_child("ZoomCamera", false)); }
-Timer* ZoomInMechanics::timer(const char* name) const { return dynamic_cast<Timer*>(find_child(name, false)); }
+Camera2D* ZoomInMechanics::camera() const {
+  return dynamic_cast<Camera2D*>(find_child("ZoomCamera", false));
+}
+Timer* ZoomInMechanics::timer(const char* name) const {
+  return dynamic_cast<Timer*>(find_child(name, false));
+}
 
 bool ZoomInMechanics::is_zoomed_in() const {
   Camera2D* zoom = camera();
@@ -118,7 +122,9 @@ Task ZoomInMechanics::hide_hint_later() {
   if (!_tearing_down && has_game_services()) events().hint.hide_hint.emit();
 }
 
-void ZoomInMechanics::deactivate_zoom() { can_zoom_in = false; }
+void ZoomInMechanics::deactivate_zoom() {
+  can_zoom_in = false;
+}
 
 Vector2 ZoomInMechanics::interaction_point() const {
   if (auto* view = dynamic_cast<FromBedInteractive*>(parent())) return view->get_interaction_pointer_global_position();
@@ -208,7 +214,8 @@ Task ZoomInMechanics::hide_text_later() {
   co_await seconds(this, 1.0);
   if (_tearing_down) co_return;
   _showing_text = false;
-  if (auto* player = dynamic_cast<AnimationPlayer*>(find_child("ZoomTextAnimation", false))) player->play_backwards(SHOW);
+  if (auto* player = dynamic_cast<AnimationPlayer*>(find_child("ZoomTextAnimation", false)))
+    player->play_backwards(SHOW);
 }
 
 void ZoomInMechanics::start_lock(double secs) {
@@ -239,7 +246,8 @@ Task ZoomInMechanics::interrupt_with(std::string warning) {
   co_await next_frame(this);
   if (_tearing_down) co_return;
   _warning_hook.disconnect();
-  _warning_hook = dialogue_runner().timeline_ended.connect(this, [this] { resume_story(); }, ConnectFlags::Once);
+  _warning_hook = dialogue_runner().timeline_ended.connect(
+      this, [this] { resume_story(); }, ConnectFlags::Once);
   dialogue_runner().start(warning);
 }
 

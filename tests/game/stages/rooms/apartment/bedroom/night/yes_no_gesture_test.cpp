@@ -16,17 +16,14 @@ TEST(YesNoSideTest, PointsGoToTheNearerActiveEdgeAndTiesToTheVerticalSide) {
     Side side;
   };
   const std::vector<Case> cases = {
-      {960, 540, Side::None},
-      {960, 40, Side::Top},           // exactly at the vertical margin
-      {960, 41, Side::None},
-      {960, 1079, Side::Bottom},
-      {80, 540, Side::Left},          // exactly at the horizontal margin
-      {81, 540, Side::None},
-      {1900, 540, Side::Right},
-      {20, 30, Side::Left},           // both active, the left edge is nearer
-      {20, 15, Side::Top},            // both active, the top is nearer
-      {20, 20, Side::Top},            // a tie goes to the vertical side
-      {70, 50, Side::Left},           // only the horizontal margin reaches it
+      {960, 540, Side::None},     {960, 40, Side::Top},  // exactly at the vertical margin
+      {960, 41, Side::None},      {960, 1079, Side::Bottom},
+      {80, 540, Side::Left},  // exactly at the horizontal margin
+      {81, 540, Side::None},      {1900, 540, Side::Right},
+      {20, 30, Side::Left},  // both active, the left edge is nearer
+      {20, 15, Side::Top},   // both active, the top is nearer
+      {20, 20, Side::Top},   // a tie goes to the vertical side
+      {70, 50, Side::Left},  // only the horizontal margin reaches it
       {1900, 1070, Side::Bottom},
   };
   for (const Case& c : cases) {
@@ -63,7 +60,8 @@ TEST(YesNoGestureTest, OppositeEdgesInARowAnswer) {
       {"bottom then top", {{Side::Bottom, 1200}, {Side::Top, 1300}}, Answer::Yes},
       {"left then right", {{Side::Left, 1200}, {Side::Right, 1300}}, Answer::No},
       {"right then left", {{Side::Right, 1200}, {Side::Left, 1300}}, Answer::No},
-      {"the top is forgotten when the left counts", {{Side::Top, 1200}, {Side::Left, 1300}, {Side::Right, 1400}},
+      {"the top is forgotten when the left counts",
+       {{Side::Top, 1200}, {Side::Left, 1300}, {Side::Right, 1400}},
        Answer::No},
       {"input inside the grace period is ignored", {{Side::Top, 1100}, {Side::Bottom, 1149}}, std::nullopt},
       {"the grace period ends at 150 ms", {{Side::Top, 1150}, {Side::Bottom, 1250}}, Answer::Yes},
