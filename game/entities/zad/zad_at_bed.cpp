@@ -95,6 +95,10 @@ void ZADAtBed::hide_all_spots() {
   for (const char* spot : POSE_SPOTS) set_spot(spot, false);
 }
 
+void ZADAtBed::play_sound(const char* player_name) {
+  if (auto* player = dynamic_cast<AudioStreamPlayer*>(find_child(player_name, false))) player->play();
+}
+
 void ZADAtBed::on_animation_changed() {
   const std::string now = body_animation();
   if (now == _last_animation) return;
@@ -107,10 +111,9 @@ void ZADAtBed::on_animation_changed() {
   }
   if (Node* group = find_child("EyesStanding", false)) group->set_visible(standing);
   if (Node* group = find_child("EyesSitting", false)) group->set_visible(sitting);
-  const char* sound = now == FROM_UNDER_SHEET ? "Stretch2Sound" : now == STRETCH ? "StretchSound" : nullptr;
-  if (sound) {
-    if (auto* player = dynamic_cast<AudioStreamPlayer*>(find_child(sound, false))) player->play();
-  }
+  if (now == FROM_UNDER_SHEET) play_sound("Stretch2Sound");
+  if (now == STRETCH) play_sound("StretchSound");
+  if (now == BREATHING || now == CRAWLS_ON_BED_BREATHING) play_sound("BreathSound");
 }
 
 void ZADAtBed::set_eyes_darting(bool on) {
@@ -146,6 +149,7 @@ void ZADAtBed::increase_crawl_state() {
 
 Task ZADAtBed::crawl_step(int from) {
   hide_all_spots();
+  play_sound("CreakSound");
   if (from == 0) {
     co_await play_and_wait(HANDS_ON_BED);
     if (_crawl_state != 0 || _reversing) co_return;

@@ -6,7 +6,8 @@
 // story goes on; before it has moved at all they offer to end the night instead. Its two pairs of
 // eyes dart while a timeline runs and follow the body's pose.
 //
-// Parts by name: ZADAtBedSprites (AnimatedSprite2D), StretchSound, Stretch2Sound, EyesStanding and
+// Parts by name: ZADAtBedSprites (AnimatedSprite2D), StretchSound, Stretch2Sound, and where the
+// scene has them BreathSound (as it settles into breathing) and CreakSound (each step), EyesStanding and
 // EyesSitting (each with AnimationPlayers that have "fast"). The zoom spots are found under
 // `_zoom_areas`; the end-early question calls back the node two levels up.
 
@@ -50,6 +51,7 @@ class ZADAtBed : public Registered<ZADAtBed, Node2D> {
   void set_spot(const char* name, bool on);
   void hide_all_spots();
   void on_animation_changed();
+  void play_sound(const char* player_name);
   void set_eyes_darting(bool on);
   Task rise_sequence();
   Task crawl_step(int from);

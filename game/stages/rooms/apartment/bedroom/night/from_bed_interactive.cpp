@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/animation_player.h"
+#include "engine/audio/audio_stream_player.h"
 #include "engine/camera/camera_2d.h"
 #include "engine/camera/camera_shake.h"
 #include "engine/core/log.h"
@@ -274,6 +275,7 @@ Task FromBedInteractive::second_examination() {
 Task FromBedInteractive::true_reveal() {
   log::info("Night 4: the true reveal");
   auto* shake = dynamic_cast<CameraShake*>(find_child("RevealShake", false));
+  if (auto* sting = dynamic_cast<AudioStreamPlayer*>(find_child("RevealSting", false))) sting->play();
   for (int i = 0; i < 4; ++i) {
     if (i > 0) {
       co_await seconds(this, 1.0);
