@@ -72,6 +72,10 @@ TEST_F(ZoomInMechanicsTest, TheFirstVisibleAreaThatHoldsThePointGivesTheSpot) {
 }
 
 TEST_F(ZoomInMechanicsTest, AShortPressOnASpotWithLinesHoldsTheZoomForTwoSecondsAndTheLinesRunOut) {
+  // Under the pointer too, for builds that take the spot from the pointer at each zoom (debug
+  // builds): wherever the lone zoom camera puts the view.
+  area("Closet", "closet", {{-5000, -5000}, {10000, 10000}});
+  frames(1);
   zoom->activate_zoom();
   for (int look = 0; look < 4; ++look) {
     SCOPED_TRACE(look);
