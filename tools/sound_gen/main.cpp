@@ -22,6 +22,8 @@
 #include "effects_sheep.h"
 
 #include "effects_rooms.h"
+
+#include "effects_night.h"
 #include "effects_title.h"
 #include "effects_voices.h"
 #include "music.h"
@@ -70,6 +72,14 @@ std::vector<Entry> entries() {
       {"sounds/middle_window_sting.wav", [] { return mono(middle_window_sting()); }, false},
       {"sounds/engine_start.wav", [] { return mono(engine_start()); }, false},
       {"sounds/electric_charge.wav", [] { return mono(electric_charge()); }, false},
+      // The long night in bed.
+      {"sounds/night_ambience.wav", [] { return mono(night_ambience()); }, true},
+      {"sounds/zad_breath.wav", [] { return mono(zad_breath()); }, false},
+      {"sounds/zad_stretch.wav", [] { return mono(zad_stretch()); }, false},
+      {"sounds/zad_rise.wav", [] { return mono(zad_rise()); }, false},
+      {"sounds/reveal_sting.wav", [] { return mono(reveal_sting()); }, false},
+      {"sounds/bed_creak.wav", [] { return mono(bed_creak()); }, false},
+      {"sounds/game_over_voice.wav", [] { return mono(game_over_voice()); }, false},
       {"sounds/sheep_jump.wav", [] { return mono(sheep_jump()); }, false},
       {"sounds/sheep_wrong.wav", [] { return mono(sheep_wrong()); }, false},
       {"sounds/big_sheep.wav", [] { return mono(big_sheep()); }, false},
@@ -83,7 +93,7 @@ std::vector<Entry> entries() {
       {"sounds/charging.wav", [] { return mono(charging()); }, false},
       {"sounds/zap.wav", [] { return mono(zap()); }, false},
       {"sounds/tv_static.wav", [] { return mono(tv_static()); }, false},
-      {"sounds/game_over_voice.wav", [] { return mono(game_over_voice()); }, false},
+      {"sounds/night4_game_over_voice.wav", [] { return mono(night4_game_over_voice()); }, false},
       {"music/breakout.wav", [] { return breakout(); }, true},
       {"music/apartment_day.wav", [] { return apartment_day(); }, true},
       {"music/title.wav", [] { return title(); }, true},

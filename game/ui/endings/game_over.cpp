@@ -25,6 +25,7 @@ void GameOver::_ready() {
 }
 
 void GameOver::game_over() {
+  if (SceneTree* tree = get_tree(); tree && !tree->get_nodes_in_group(ROOM_GAME_OVER_GROUP).empty()) return;
   log::info("Game over");
   show();
   if (has_game_services()) music().mute_music();

@@ -5,6 +5,9 @@
 // music and hides it, leaving the game as it was; No ("NoButton") unmutes the music and goes to
 // the title screen.
 //
+// A room that has a game over of its own (a night that can be tried again) puts that node in the
+// group ROOM_GAME_OVER_GROUP; this overlay then leaves the game over to it.
+//
 // A child of the game screen's UI; it lives with that screen.
 
 #include <string>
@@ -21,6 +24,7 @@ public:
   static constexpr const char* YES_BUTTON = "YesButton";
   static constexpr const char* NO_BUTTON = "NoButton";
   static constexpr const char* VOICE_LINES = "VoiceLines";
+  static constexpr const char* ROOM_GAME_OVER_GROUP = "room_game_over";
 
   // Settings.
   std::string _title_screen = "ui/title/title";
