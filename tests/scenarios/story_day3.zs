@@ -67,6 +67,8 @@ advance
 expect-text spider wrote it in mittens
 advance
 expect-text you SNORE
+wait 0.6
+screenshot story_day3_note.png
 advance
 expect-text pleese stay awake tonite
 advance
@@ -95,6 +97,10 @@ click-node door_bathroom
 expect-log ^Started loading room apartment/bathroom/bathroom$ 3
 expect-timeline zad_day3_bathroom 3
 expect-text folded out of my big grey towel
+advance
+expect-text Neck curved, wings tucked.
+wait 0.6
+screenshot story_day3_swan.png
 advance-all 2
 expect-timeline none 1
 expect ZADRoute.relationship 1
