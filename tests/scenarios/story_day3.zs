@@ -44,6 +44,12 @@ expect-timeline zad_bedroom_nightstand 1
 expect-text It has chosen a side.
 advance-all
 expect-timeline none 1
+click-node wardrobe
+expect-timeline zad_bedroom_wardrobe 1
+advance
+expect-text in order of colour
+advance-all
+expect-timeline none 1
 
 # --- The hallway's tidied shoes; the kitchen: the kettle on the windowsill with a note under
 # it, and the goal becomes tea.
