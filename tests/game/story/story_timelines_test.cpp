@@ -1,8 +1,8 @@
 // The story under content/story against the names the game starts: every fixed name, every room
 // entry of days one to five and every object's default timeline in the room scenes must be a
-// timeline of the story, and every goal a timeline sets needs a help line. A missing one only shows in the game as a click or a door that does
-// nothing, so it is caught here; so are a line too long for the text box and a room change to a
-// room that does not exist.
+// timeline of the story, and every goal a timeline sets needs a help line. A missing one only
+// shows in the game as a click or a door that does nothing, or an empty help box, so it is caught
+// here; so are a line too long for the text box and a room change to a room that does not exist.
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,8 @@ TEST_F(StoryTimelinesTest, EveryGoalATimelineSetsHasAHelpLine) {
       const TimelineEvent* event = timeline->event(i);
       if (event->kind != EventKind::Set || event->path != "quest_state") continue;
       const Value goal = event->expression.evaluate(nothing);
-      ASSERT_TRUE(goal.is_text()) << timeline->display_path() << ":" << event->line << " sets a goal that is not a text";
+      ASSERT_TRUE(goal.is_text()) << timeline->display_path() << ":" << event->line
+                                  << " sets a goal that is not a text";
       goals.insert(goal.as_text());
     }
   }
