@@ -51,7 +51,7 @@ expect-text in order of colour
 advance-all
 expect-timeline none 1
 
-# --- The hallway's tidied shoes; the kitchen: the kettle on the windowsill with a note under
+# --- The hallway's tidied shoes; the kitchen: the kettle turned to the window with a note under
 # it, and the goal becomes tea.
 click-node kitchen_entrance
 expect-log ^Started loading room apartment/hallway/hallway$ 3

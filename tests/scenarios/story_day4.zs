@@ -39,7 +39,7 @@ expect-timeline none 1
 click-node door_kitchen
 expect-log ^Started loading room apartment/kitchen/kitchen$ 3
 expect-timeline zad_day4_kitchen 3
-expect-text My lunchbox is packed
+expect-text which I left empty in the fridge
 advance-all 2
 expect-timeline none 1
 expect ZADRoute.relationship -2
