@@ -60,6 +60,12 @@ expect-log ^Started loading room apartment/outside/outside$ 5
 expect-timeline zad_day5_outside 5
 expect ZADRoute.TimelineConditions.day5_can_exit_apartment false
 expect-text bread and exhaust
+advance
+advance
+advance
+expect-text There is a light on in there.
+wait 0.8
+screenshot story_day5_lit_window.png
 advance-all
 expect-timeline none 1
 expect quest_state "zad_secret_room"
