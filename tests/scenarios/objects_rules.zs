@@ -116,6 +116,8 @@ expect-timeline none 1
 # and stands staring at the crack.
 set ZADRoute.PlayerBehaviors.has_hammer false
 set ZADRoute.SceneState.office_wall_broken false
+# The room was explored above; the creature's break is for a night six that has not been in it.
+set ZADRoute.PlayerBehaviors.secret_room_discovered false
 set ZADRoute.day 6
 set ZADRoute.is_night true
 click-node door_hallway

@@ -130,6 +130,12 @@ expect-text I sleep. Properly.
 advance
 expect-text you actually SLEPT
 advance
+expect-text going to be a RATTLE
+advance
+expect-text i am going to sulk now
+advance
+expect-text until the window goes grey
+advance
 expect-log ^Started loading room apartment/bedroom/bedroom$ 5
 expect-timeline zad_day3_bedroom 5
 expect ZADRoute.day 3

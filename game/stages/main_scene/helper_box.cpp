@@ -36,6 +36,7 @@ std::vector<std::string> HelperBox::help_lines_for(const std::string& quest_stat
       {"zad_close_bedroom_window", {"HELP_CLOSE_BEDROOM_WINDOW"}},
       {"zad_tv", {"HELP_TV"}},
       {"zad_good_end", {"HELP_GOOD_END"}},
+      {"zad_secret_room", {"HELP_SECRET_ROOM"}},
   };
   auto it = LINES.find(quest_state);
   return it == LINES.end() ? std::vector<std::string>{} : it->second;

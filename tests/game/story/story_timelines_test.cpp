@@ -1,8 +1,8 @@
 // The story under content/story against the names the game starts: every fixed name, every room
-// entry of days one and two, and every object's default timeline in the room scenes must be a
-// timeline of the story. A missing one only shows in the game as a click or a door that does
-// nothing, so it is caught here; so are a line too long for the text box and a room change to a
-// room that does not exist.
+// entry of days one to five and every object's default timeline in the room scenes must be a
+// timeline of the story, and every goal a timeline sets needs a help line. A missing one only
+// shows in the game as a click or a door that does nothing, or an empty help box, so it is caught
+// here; so are a line too long for the text box and a room change to a room that does not exist.
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "engine/core/value.h"
+#include "game/stages/main_scene/helper_box.h"
 #include "game/story/timeline_naming.h"
 #include "game/ui/title/game_start.h"
 #include "game/ui/title/language_select.h"
 #include "game/ui/title/title_manager.h"
 #include "narrative/files/json_value.h"
 #include "narrative/files/story_files.h"
+#include "narrative/timeline/expression.h"
 #include "narrative/timeline/timeline.h"
 #include "narrative/timeline/timeline_event.h"
 #include "narrative/timeline/timeline_library.h"
@@ -86,15 +88,19 @@ TEST_F(StoryTimelinesTest, EveryFixedNameTheCodeStartsExists) {
   expect_all_exist(from_classes, "the title's timeline");
 }
 
-TEST_F(StoryTimelinesTest, EveryRoomEntryOfDaysOneAndTwoExists) {
+TEST_F(StoryTimelinesTest, EveryRoomEntryOfDaysOneToFiveExists) {
   struct Day {
     int64_t day;
     std::vector<std::string> rooms;
   };
-  // The rooms the player can enter on each day (the street only on day two, after Continue).
+  // The rooms the player can enter on each day (the street on day two and four after Continue,
+  // on day five through the front door; the toilet's ceiling only on day one).
   const Day days[] = {
       {1, {"hallway", "bedroom", "kitchen", "living_room", "bathroom", "office", "wc", "wc_ceiling"}},
       {2, {"hallway", "bedroom", "kitchen", "living_room", "bathroom", "office", "wc", "outside"}},
+      {3, {"hallway", "bedroom", "kitchen", "living_room", "bathroom", "office", "wc"}},
+      {4, {"hallway", "bedroom", "kitchen", "living_room", "bathroom", "office", "wc", "outside"}},
+      {5, {"hallway", "bedroom", "kitchen", "living_room", "bathroom", "office", "wc", "outside"}},
   };
   std::vector<std::string> names;
   for (const Day& d : days)
@@ -104,6 +110,30 @@ TEST_F(StoryTimelinesTest, EveryRoomEntryOfDaysOneAndTwoExists) {
   // Night one is the bedroom's entry at night, should the bedroom ever be entered then.
   names.push_back(timeline_naming::entry_timeline_name("zad", true, 1, "bedroom"));
   expect_all_exist(names, "room entry");
+}
+
+// A goal the help box has no line for leaves the player with an empty box: every goal a timeline
+// sets must be in the help box's table.
+TEST_F(StoryTimelinesTest, EveryGoalATimelineSetsHasAHelpLine) {
+  const Expression::Lookup nothing = [](std::string_view) { return std::optional<Value>(); };
+  std::set<std::string> goals;
+  for (const std::string& name : library.names()) {
+    const auto timeline = library.find(name);
+    if (!timeline->ensure_parsed()) continue;
+    for (int i = 0; i < timeline->event_count(); ++i) {
+      const TimelineEvent* event = timeline->event(i);
+      if (event->kind != EventKind::Set || event->path != "quest_state") continue;
+      const Value goal = event->expression.evaluate(nothing);
+      ASSERT_TRUE(goal.is_text()) << timeline->display_path() << ":" << event->line
+                                  << " sets a goal that is not a text";
+      goals.insert(goal.as_text());
+    }
+  }
+  // Days one to five and the nights between them set at least these.
+  for (const char* known : {"zad_explore_apartment", "zad_start_day", "zad_kettle", "zad_secret_room", "zad_night4"})
+    EXPECT_TRUE(goals.count(known)) << "no timeline sets the goal " << known;
+  for (const std::string& goal : goals)
+    EXPECT_FALSE(HelperBox::help_lines_for(goal).empty()) << "the goal \"" << goal << "\" has no help line";
 }
 
 TEST_F(StoryTimelinesTest, EveryObjectsDefaultTimelineInTheRoomScenesExists) {

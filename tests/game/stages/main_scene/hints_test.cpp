@@ -69,6 +69,7 @@ TEST_F(HintsTest, HelpLinesFollowTheQuestStateTable) {
       {"zad_night5", {"HELP_ZOOM", "HELP_TOUCH", "HELP_BLINKING_SLEEP"}},
       {"zad_day6", {"HELP_BOXES", "HELP_WASH_YOURSELF", "HELP_KITCHEN_DINNER"}},
       {"zad_good_end", {"HELP_GOOD_END"}},
+      {"zad_secret_room", {"HELP_SECRET_ROOM"}},
       {"zad_unknown_goal", {}},
   };
   EXPECT_EQ(box().shown_lines(), Lines{"..."});  // built one frame after entering
