@@ -180,11 +180,18 @@ protected:
     steam->seed(7);
     return steam;
   }
+  // The first wait was drawn on entering, before the seed: a short one would puff in the middle of
+  // a test that counts only the puffs it starts.
+  Steam* add_quiet_steam(double min_s, double max_s) {
+    Steam* steam = add_steam(min_s, max_s);
+    if (Timer* t = timer(steam)) t->stop();
+    return steam;
+  }
   Timer* timer(Steam* s) { return dynamic_cast<Timer*>(s->find_child(Steam::TIMER)); }
 };
 
 TEST_F(SteamTest, AfterAPuffTheWaitIsDrawnBetweenTheBoundsAndTheAnimationPlaysOnce) {
-  Steam* steam = add_steam(2.0, 5.0);
+  Steam* steam = add_quiet_steam(2.0, 5.0);
   EXPECT_FALSE(steam->get_sprite_frames()->get_animation_loop("default"));
   steam->puff();
   EXPECT_TRUE(steam->is_playing());
@@ -197,7 +204,7 @@ TEST_F(SteamTest, AfterAPuffTheWaitIsDrawnBetweenTheBoundsAndTheAnimationPlaysOn
 }
 
 TEST_F(SteamTest, AMinimumAboveTheMaximumWaitsTheMaximumAndAZeroMaximumPuffsWithoutPause) {
-  Steam* steam = add_steam(6.0, 3.0);
+  Steam* steam = add_quiet_steam(6.0, 3.0);
   // Read when the puff ends: the steam's own handler, connected first, has just started the wait.
   std::vector<double> waits;
   steam->animation_finished.connect([&] { waits.push_back(timer(steam)->time_left()); });
