@@ -21,8 +21,8 @@
 #include "engine/files/image_io.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/platform/platform.h"
-#include "engine/platform/worker.h"
 #include "engine/platform/project_settings.h"
+#include "engine/platform/worker.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -166,7 +166,8 @@ bool Application::start() {
 
   if (!_options.script.empty()) {
     _driver = std::make_unique<AutomationDriver>(*_tree);
-    _driver->set_screenshot_hook([this](const std::string& path, std::string& error) { return take_screenshot(path, error); });
+    _driver->set_screenshot_hook(
+        [this](const std::string& path, std::string& error) { return take_screenshot(path, error); });
     if (!_driver->load_file(_options.script)) return false;
   }
   return true;
@@ -322,7 +323,8 @@ void Application::main_loop() {
       const auto now = Clock::now();
       if (next_frame < now - frame) next_frame = now;  // fell behind: start the grid again
       if (next_frame > now) {
-        const int wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(next_frame - now).count());
+        const int wait =
+            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(next_frame - now).count());
         if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
         const auto left = next_frame - Clock::now();
         if (left > Clock::duration::zero()) std::this_thread::sleep_for(left);

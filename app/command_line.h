@@ -25,8 +25,8 @@ struct CommandLine {
   double quit_after = 0;  // seconds of game time; 0: never
   bool demo = false;      // the engine's demo scene instead of the game
   bool help = false;
-  bool perf = false;         // frame-time overlay and log
-  std::string perf_log;      // the log's file; empty: frame_times.tsv in the data folder
+  bool perf = false;     // frame-time overlay and log
+  std::string perf_log;  // the log's file; empty: frame_times.tsv in the data folder
 
   // Reads the arguments (without the program name). `error` says what was wrong.
   static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);

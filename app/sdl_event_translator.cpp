@@ -9,10 +9,14 @@ namespace {
 
 MouseButton button_of(uint8_t sdl_button) {
   switch (sdl_button) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return MouseButton::None;
+    case SDL_BUTTON_LEFT:
+      return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::Middle;
+    default:
+      return MouseButton::None;
   }
 }
 
@@ -48,13 +52,22 @@ void SdlEventTranslator::translate(const SDL_Event& e, Output& out) {
           out.lifecycle.push_back(LifecycleEvent::CloseRequest);
           _close_seen = true;
           break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out.lifecycle.push_back(LifecycleEvent::FocusGained); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: out.lifecycle.push_back(LifecycleEvent::FocusLost); break;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          out.lifecycle.push_back(LifecycleEvent::FocusGained);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          out.lifecycle.push_back(LifecycleEvent::FocusLost);
+          break;
+        default:
+          break;
       }
       break;
-    case SDL_APP_WILLENTERBACKGROUND: out.lifecycle.push_back(LifecycleEvent::Background); break;
-    case SDL_APP_DIDENTERFOREGROUND: out.lifecycle.push_back(LifecycleEvent::Foreground); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      out.lifecycle.push_back(LifecycleEvent::Background);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      out.lifecycle.push_back(LifecycleEvent::Foreground);
+      break;
 
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -158,7 +171,8 @@ void SdlEventTranslator::translate(const SDL_Event& e, Output& out) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

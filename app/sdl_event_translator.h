@@ -36,7 +36,7 @@ private:
 
   Vector2 _pointer;
   unsigned _buttons = 0;
-  std::map<int64_t, int> _fingers;          // SDL finger id -> our index
+  std::map<int64_t, int> _fingers;           // SDL finger id -> our index
   std::map<int, Vector2> _finger_positions;  // our index -> last position
   bool _close_seen = false;
 };

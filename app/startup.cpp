@@ -8,14 +8,12 @@
 #include "engine/resources/resource_loader.h"
 #include "game/automation/random_player.h"
 #include "game/services/services.h"
-#include "game/stages/room_commands.h"
-#include "game/story/variable_paths.h"
-#include "game/stages/scene_manager.h"
 #include "game/stages/main_scene/screen_effect_commands.h"
-
-#include "game/ui/narrative/styles/dialogue_styles.h"
-
+#include "game/stages/room_commands.h"
+#include "game/stages/scene_manager.h"
+#include "game/story/variable_paths.h"
 #include "game/ui/endings/ending_commands.h"
+#include "game/ui/narrative/styles/dialogue_styles.h"
 #include "game/ui/title/title_commands.h"
 #include "narrative/automation/story_commands.h"
 #include "narrative/files/story_files.h"

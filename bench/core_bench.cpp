@@ -24,9 +24,8 @@ void BM_SignalRaise10Listeners(benchmark::State& state) {
     s.emit(1);
     benchmark::DoNotOptimize(sum);
   }
-  state.counters["ns_per_listener"] =
-      benchmark::Counter(10.0 * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_listener"] = benchmark::Counter(10.0 * static_cast<double>(state.iterations()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SignalRaise10Listeners);
 

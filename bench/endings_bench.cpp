@@ -111,7 +111,8 @@ void BM_BreakoutFrame(benchmark::State& state) {
     return;
   }
   breakout->show();
-  if (auto* overlay = dynamic_cast<ColorRect*>(breakout->find_child("ColorOverlay"))) overlay->set_color({0.02, 0.05, 0.06, 0.72});
+  if (auto* overlay = dynamic_cast<ColorRect*>(breakout->find_child("ColorOverlay")))
+    overlay->set_color({0.02, 0.05, 0.06, 0.72});
   if (Node* cracks = breakout->find_child("GlassCracks")) cracks->show();
   auto* creature = dynamic_cast<AnimatedSprite2D*>(breakout->find_child("Creature"));
   if (creature) {

@@ -45,7 +45,8 @@ Texture frame_like(int w, int h) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const uint32_t grain = rng() % 12;
-      const uint32_t r = (x * 200 / w + grain) & 0xFF, g = (y * 180 / h + grain) & 0xFF, b = ((x + y) * 90 / (w + h) + 40) & 0xFF;
+      const uint32_t r = (x * 200 / w + grain) & 0xFF, g = (y * 180 / h + grain) & 0xFF,
+                     b = ((x + y) * 90 / (w + h) + 40) & 0xFF;
       px[static_cast<size_t>(y) * w + x] = r | g << 8 | b << 16 | 0xFFu << 24;
     }
   }
@@ -55,9 +56,12 @@ Texture frame_like(int w, int h) {
 // About 100 KB of text form: a runner state with variables and a long history.
 Value state_of_100kb() {
   ValueDict vars;
-  for (int i = 0; i < 400; ++i) vars.set("variable_" + std::to_string(i), i % 3 ? Value(i) : Value("text value " + std::to_string(i)));
+  for (int i = 0; i < 400; ++i)
+    vars.set("variable_" + std::to_string(i), i % 3 ? Value(i) : Value("text value " + std::to_string(i)));
   ValueList history;
-  for (int i = 0; i < 1080; ++i) history.push_back(Value::dict({{"speaker", "ZAD"}, {"text", "A line of dialogue number " + std::to_string(i) + " that the player read."}}));
+  for (int i = 0; i < 1080; ++i)
+    history.push_back(Value::dict(
+        {{"speaker", "ZAD"}, {"text", "A line of dialogue number " + std::to_string(i) + " that the player read."}}));
   Value v = Value::dict({{"variables", Value(std::move(vars))}, {"history", Value(std::move(history))}});
   return v;
 }

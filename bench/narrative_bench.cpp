@@ -14,9 +14,7 @@ namespace {
 
 using namespace zad;
 
-std::filesystem::path repository() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path();
-}
+std::filesystem::path repository() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
 
 // content/story once it has timelines, the test samples until then.
 std::string story_dir() {

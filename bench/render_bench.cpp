@@ -92,7 +92,7 @@ struct RoomScene {
     v->set_size({1920, 1080});
     v->material = vignette();
     Viewport::of(tree).set_mouse_position({1000, 550});  // over every area
-    renderer.set_skip_unchanged(false);  // every frame drawn, as while something moves
+    renderer.set_skip_unchanged(false);                  // every frame drawn, as while something moves
   }
   void frame() {
     tree.step();

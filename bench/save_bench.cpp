@@ -40,9 +40,7 @@ namespace {
 using namespace zad;
 using Clock = std::chrono::steady_clock;
 
-std::filesystem::path repository() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path();
-}
+std::filesystem::path repository() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
 
 // A timeline of plain lines with a storage path, so every line is a first-time line for the
 // seen-text record (the costly case: each finished line writes the global info).

@@ -11,10 +11,9 @@
 #include "game/services/sounds.h"
 #include "game/stages/game_manager.h"
 #include "game/stages/main_scene/blink.h"
+#include "game/stages/main_scene/day_card.h"
 #include "game/stages/main_scene/end_early.h"
 #include "game/stages/main_scene/gradient_screen_shadow.h"
-
-#include "game/stages/main_scene/day_card.h"
 #include "game/stages/main_scene/helper_box.h"
 #include "game/stages/main_scene/helper_button.h"
 #include "game/stages/main_scene/hints.h"
@@ -26,9 +25,9 @@
 #include "game/stages/main_scene/variable_listener.h"
 #include "game/stages/main_scene/vignette.h"
 #include "game/stages/rooms/apartment/bedroom/kitchen_entrance.h"
-#include "game/stages/rooms/apartment/hallway/outside.h"
 #include "game/stages/rooms/apartment/common/object_types.h"
 #include "game/stages/rooms/apartment/common/props_types.h"
+#include "game/stages/rooms/apartment/hallway/outside.h"
 #include "game/stages/rooms/apartment/hallway/wc_door.h"
 #include "game/stages/rooms/apartment/room_scene_types.h"
 #include "game/stages/rooms/common/door_area_2d.h"
@@ -41,12 +40,12 @@
 #include "game/stages/scene_manager.h"
 #include "game/ui/bootstrap/bootstrap.h"
 #include "game/ui/common/color_rect_fade.h"
-#include "game/ui/debug/debug_types.h"
-
 #include "game/ui/credits/credits_types.h"
+#include "game/ui/debug/debug_types.h"
 #include "game/ui/endings/ending_types.h"
 #include "game/ui/gallery/gallery_types.h"
 #include "game/ui/menu_types.h"
+#include "game/ui/narrative/styles/narrative_style_types.h"
 #include "game/ui/overlay_menu/overlay_menu.h"
 #include "game/ui/title/engine_start.h"
 #include "game/ui/title/game_start.h"
@@ -54,7 +53,6 @@
 #include "game/ui/title/language_select.h"
 #include "game/ui/title/privacy_agreement.h"
 #include "game/ui/title/title_manager.h"
-#include "game/ui/narrative/styles/narrative_style_types.h"
 
 namespace zad::game {
 

@@ -25,7 +25,7 @@ struct FrameRecord {
 };
 
 class FrameTimes {
- public:
+public:
   explicit FrameTimes(size_t capacity = 300) : _capacity(capacity) {}
   void add(const FrameRecord& record);
   const std::deque<FrameRecord>& records() const { return _records; }
@@ -34,13 +34,13 @@ class FrameTimes {
   // The same for the time spent drawing or presenting (frames that did neither count as 0).
   double work_percentile(double p) const;
 
- private:
+private:
   size_t _capacity;
   std::deque<FrameRecord> _records;
 };
 
 class FrameTimeLog {
- public:
+public:
   FrameTimeLog() = default;
   ~FrameTimeLog();
   FrameTimeLog(const FrameTimeLog&) = delete;
@@ -51,7 +51,7 @@ class FrameTimeLog {
   bool is_open() const { return _file != nullptr; }
   void write(const FrameRecord& record, const std::string& room);
 
- private:
+private:
   std::FILE* _file = nullptr;
 };
 

@@ -16,7 +16,7 @@ class FrameTimes;
 class Texture;
 
 class PerfOverlay {
- public:
+public:
   static constexpr int WIDTH = 440;
   static constexpr int HEIGHT = 150;
 
@@ -24,7 +24,7 @@ class PerfOverlay {
   void update(const FrameTimes& times, double last_present_ms, const std::string& room);
   const std::shared_ptr<Texture>& picture() const { return _picture; }
 
- private:
+private:
   std::shared_ptr<Texture> _picture;
   std::vector<uint32_t> _pixels;
   TextureCache _cache;

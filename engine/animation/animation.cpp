@@ -292,9 +292,7 @@ void Animation::add_track(AnimationTrack track) {
   _tracks.tracks.push_back(std::move(track));
 }
 
-void Animation::set_tracks(AnimationTrackList tracks) {
-  _tracks = std::move(tracks);
-}
+void Animation::set_tracks(AnimationTrackList tracks) { _tracks = std::move(tracks); }
 
 std::shared_ptr<Animation> Animation::from_value(const Value& description, std::string* error) {
   auto fail = [&](const std::string& why) -> std::shared_ptr<Animation> {

@@ -57,7 +57,7 @@ struct ValueConvert<AnimationTrackList> {
 };
 
 class Animation : public Registered<Animation, Resource> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "Animation";
   static void bind(ClassBuilder<Animation>& b);
 
@@ -75,7 +75,7 @@ class Animation : public Registered<Animation, Resource> {
   // when malformed. Scene files may write animations inline this way.
   static std::shared_ptr<Animation> from_value(const Value& description, std::string* error = nullptr);
 
- private:
+private:
   AnimationTrackList _tracks;
 };
 

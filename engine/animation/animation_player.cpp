@@ -109,9 +109,7 @@ void AnimationPlayer::remove_animation(const std::string& name) {
   std::erase_if(_library.entries, [&](const auto& e) { return e.first == name; });
 }
 
-bool AnimationPlayer::has_animation(const std::string& name) const {
-  return get_animation(name) != nullptr;
-}
+bool AnimationPlayer::has_animation(const std::string& name) const { return get_animation(name) != nullptr; }
 
 std::shared_ptr<Animation> AnimationPlayer::get_animation(const std::string& name) const {
   for (const auto& [n, a] : _library.entries) {
@@ -131,9 +129,7 @@ void AnimationPlayer::set_animations(AnimationLibrary library) {
   _library = std::move(library);
 }
 
-double AnimationPlayer::get_current_animation_length() const {
-  return _anim ? _anim->length : 0.0;
-}
+double AnimationPlayer::get_current_animation_length() const { return _anim ? _anim->length : 0.0; }
 
 void AnimationPlayer::play(const std::string& name, double custom_speed, bool from_end) {
   const std::string wanted = name.empty() ? _current : name;
@@ -197,9 +193,7 @@ void AnimationPlayer::_ready() {
   if (!_playing) set_process(false);
 }
 
-void AnimationPlayer::_process(double delta) {
-  advance(delta);
-}
+void AnimationPlayer::_process(double delta) { advance(delta); }
 
 void AnimationPlayer::advance(double delta) {
   if (!_playing || !_anim) return;

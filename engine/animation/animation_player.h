@@ -37,7 +37,7 @@ struct ValueConvert<AnimationLibrary> {
 };
 
 class AnimationPlayer : public Registered<AnimationPlayer, Node> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "AnimationPlayer";
   static void bind(ClassBuilder<AnimationPlayer>& b);
 
@@ -81,7 +81,7 @@ class AnimationPlayer : public Registered<AnimationPlayer, Node> {
   void _ready() override;
   void _process(double delta) override;
 
- private:
+private:
   struct Target {
     Weak<Object> object;
     bool warned = false;

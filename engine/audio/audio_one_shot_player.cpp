@@ -46,7 +46,8 @@ void AudioOneShotPlayer::stop_all() {
 int AudioOneShotPlayer::playing_count() const {
   AudioServer* s = AudioServer::current();
   if (!s) return 0;
-  return static_cast<int>(std::count_if(_voices.begin(), _voices.end(), [s](VoiceId v) { return s->is_voice_active(v); }));
+  return static_cast<int>(
+      std::count_if(_voices.begin(), _voices.end(), [s](VoiceId v) { return s->is_voice_active(v); }));
 }
 
 void AudioOneShotPlayer::apply_pause() {

@@ -36,7 +36,9 @@ public:
   const std::vector<uint8_t>& bytes() const { return *_bytes; }
 
   // Decoded data a backend keeps with the stream; `owner` says which backend made it.
-  std::shared_ptr<void> backend_data(const void* owner) const { return owner == _backend_owner ? _backend_data : nullptr; }
+  std::shared_ptr<void> backend_data(const void* owner) const {
+    return owner == _backend_owner ? _backend_data : nullptr;
+  }
   void set_backend_data(const void* owner, std::shared_ptr<void> data) const {
     _backend_owner = owner;
     _backend_data = std::move(data);

@@ -43,9 +43,9 @@ private:
     int channel = -1;
     Mix_Chunk* chunk = nullptr;
     std::shared_ptr<Pcm> pcm;
-    double start = 0.0;          // seconds into the stream where this chunk begins
-    double played = 0.0;         // seconds played before the current run
-    uint64_t run_started = 0;    // SDL ticks when the current run began (0 while paused)
+    double start = 0.0;        // seconds into the stream where this chunk begins
+    double played = 0.0;       // seconds played before the current run
+    uint64_t run_started = 0;  // SDL ticks when the current run began (0 while paused)
     bool loop = false;
     bool paused = false;
   };

@@ -222,7 +222,8 @@ void AutomationDriver::register_builtin_commands() {
     if (!loader) return CommandResult::fail("no resource loader to read " + std::string(args));
     std::string error;
     auto scene = std::dynamic_pointer_cast<PackedScene>(loader->load(args, error));
-    if (!scene) return CommandResult::fail("cannot load the scene " + std::string(args) + (error.empty() ? "" : ": " + error));
+    if (!scene)
+      return CommandResult::fail("cannot load the scene " + std::string(args) + (error.empty() ? "" : ": " + error));
     auto root = scene->instantiate();
     if (!root) return CommandResult::fail("cannot instance the scene " + std::string(args));
     _tree.change_scene(std::move(root));

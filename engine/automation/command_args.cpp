@@ -9,9 +9,7 @@ namespace {
 
 constexpr std::string_view BLANKS = " \t\r\n";
 
-bool is_blank(char c) {
-  return BLANKS.find(c) != std::string_view::npos;
-}
+bool is_blank(char c) { return BLANKS.find(c) != std::string_view::npos; }
 
 }  // namespace
 

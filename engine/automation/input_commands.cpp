@@ -16,9 +16,7 @@
 namespace zad {
 namespace {
 
-int button_bit(MouseButton b) {
-  return 1 << (static_cast<int>(b) - 1);
-}
+int button_bit(MouseButton b) { return 1 << (static_cast<int>(b) - 1); }
 
 std::string format_number(double v) {
   char buf[32];

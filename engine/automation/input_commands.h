@@ -23,7 +23,7 @@ struct CommandResult;
 // What the script's hand holds between commands: where the pointer is, which buttons are down,
 // where each finger is.
 class ScriptInput {
- public:
+public:
   explicit ScriptInput(SceneTree& tree) : tree(tree) {}
 
   void send_motion(Vector2 to);

@@ -14,7 +14,7 @@
 namespace zad {
 
 class Camera2D : public Registered<Camera2D, Node2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "Camera2D";
   static void bind(ClassBuilder<Camera2D>& b);
 
@@ -50,7 +50,7 @@ class Camera2D : public Registered<Camera2D, Node2D> {
   Signal<> became_active;
   Signal<> became_inactive;
 
- private:
+private:
   int _priority = 0;
   bool _enabled = true;
   uint64_t _stamp = 0;

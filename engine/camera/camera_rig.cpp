@@ -11,9 +11,7 @@
 
 namespace zad {
 
-CameraRig::~CameraRig() {
-  _frame_hook.disconnect();
-}
+CameraRig::~CameraRig() { _frame_hook.disconnect(); }
 
 CameraRig& CameraRig::of(SceneTree& tree) {
   CameraRig& rig = tree.extension<CameraRig>();
@@ -36,30 +34,22 @@ void CameraRig::remove_camera(Camera2D* camera) {
   _dirty = true;
 }
 
-void CameraRig::camera_changed() {
-  refresh();
-}
+void CameraRig::camera_changed() { refresh(); }
 
 void CameraRig::add_default_camera(DefaultCamera2D* camera) {
   std::erase(_defaults, camera);
   _defaults.push_back(camera);
 }
 
-void CameraRig::remove_default_camera(DefaultCamera2D* camera) {
-  std::erase(_defaults, camera);
-}
+void CameraRig::remove_default_camera(DefaultCamera2D* camera) { std::erase(_defaults, camera); }
 
 void CameraRig::add_shake(CameraShake* shake) {
   if (std::find(_shakes.begin(), _shakes.end(), shake) == _shakes.end()) _shakes.push_back(shake);
 }
 
-void CameraRig::remove_shake(CameraShake* shake) {
-  std::erase(_shakes, shake);
-}
+void CameraRig::remove_shake(CameraShake* shake) { std::erase(_shakes, shake); }
 
-DefaultCamera2D* CameraRig::get_default_camera() const {
-  return _defaults.empty() ? nullptr : _defaults.back();
-}
+DefaultCamera2D* CameraRig::get_default_camera() const { return _defaults.empty() ? nullptr : _defaults.back(); }
 
 double CameraRig::get_transition_duration() const {
   const DefaultCamera2D* d = get_default_camera();

@@ -27,7 +27,7 @@ class DefaultCamera2D;
 class CameraShake;
 
 class CameraRig {
- public:
+public:
   CameraRig() = default;
   ~CameraRig();
   CameraRig(const CameraRig&) = delete;
@@ -65,7 +65,7 @@ class CameraRig {
   void add_shake(CameraShake* shake);
   void remove_shake(CameraShake* shake);
 
- private:
+private:
   struct View {
     Vector2 center;
     Vector2 zoom{1, 1};

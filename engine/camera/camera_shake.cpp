@@ -38,9 +38,7 @@ CameraShake::CameraShake() {
   tree_exiting.connect(this, [this] { CameraRig::of(*get_tree()).remove_shake(this); });
 }
 
-void CameraShake::shake() {
-  shake_with(strength, duration);
-}
+void CameraShake::shake() { shake_with(strength, duration); }
 
 void CameraShake::shake_with(double s, double d) {
   _strength = s;

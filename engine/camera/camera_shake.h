@@ -14,7 +14,7 @@
 namespace zad {
 
 class CameraShake : public Registered<CameraShake, Node> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "CameraShake";
   static void bind(ClassBuilder<CameraShake>& b);
 
@@ -39,7 +39,7 @@ class CameraShake : public Registered<CameraShake, Node> {
   void _ready() override;
   void _process(double delta) override;
 
- private:
+private:
   double noise(double t, uint64_t channel) const;
 
   bool _shaking = false;

@@ -11,7 +11,7 @@
 namespace zad {
 
 class DefaultCamera2D : public Registered<DefaultCamera2D, Node> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "DefaultCamera2D";
   static void bind(ClassBuilder<DefaultCamera2D>& b);
 

@@ -54,9 +54,8 @@ CallResult ClassInfo::call(Object& self, std::string_view method, const ValueLis
   if (m->arg_count == SIZE_MAX) return m->invoke(self, args);
   const size_t required = m->arg_count - std::min(m->defaults.size(), m->arg_count);
   if (args.size() < required || args.size() > m->arg_count) {
-    std::string expected = required == m->arg_count
-                               ? std::to_string(m->arg_count)
-                               : std::to_string(required) + " to " + std::to_string(m->arg_count);
+    std::string expected = required == m->arg_count ? std::to_string(m->arg_count)
+                                                    : std::to_string(required) + " to " + std::to_string(m->arg_count);
     return CallResult::failure(_name + "." + m->name + " takes " + expected + " argument(s), got " +
                                std::to_string(args.size()));
   }

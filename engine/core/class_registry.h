@@ -26,9 +26,9 @@ struct PropertyInfo {
 
 struct MethodInfo {
   std::string name;
-  size_t arg_count = 0;          // declared parameters
+  size_t arg_count = 0;  // declared parameters
   std::vector<std::string> arg_names;
-  ValueList defaults;            // fill the last defaults.size() parameters when missing
+  ValueList defaults;                                           // fill the last defaults.size() parameters when missing
   std::function<CallResult(Object&, const ValueList&)> invoke;  // receives the full list
 };
 
@@ -145,7 +145,9 @@ private:
   template <class S>
   struct first_arg;
   template <class C, class R, class A>
-  struct first_arg<R (C::*)(A)> { using type = A; };
+  struct first_arg<R (C::*)(A)> {
+    using type = A;
+  };
   template <class S>
   using first_arg_t = typename first_arg<S>::type;
 

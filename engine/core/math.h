@@ -27,9 +27,21 @@ struct Vector2 {
   constexpr Vector2 operator*(Vector2 o) const { return {x * o.x, y * o.y}; }
   constexpr Vector2 operator/(double s) const { return {x / s, y / s}; }
   constexpr Vector2 operator/(Vector2 o) const { return {x / o.x, y / o.y}; }
-  Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-  Vector2& operator*=(double s) { x *= s; y *= s; return *this; }
+  Vector2& operator+=(Vector2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vector2& operator-=(Vector2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vector2& operator*=(double s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vector2&) const = default;
 
   double length() const { return std::hypot(x, y); }

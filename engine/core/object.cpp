@@ -35,9 +35,7 @@ bool Object::set(std::string_view property, const Value& value) {
   return p->setter(*this, value);
 }
 
-bool Object::has_property(std::string_view property) const {
-  return class_info().find_property(property) != nullptr;
-}
+bool Object::has_property(std::string_view property) const { return class_info().find_property(property) != nullptr; }
 
 bool Object::has_method(std::string_view method) const { return class_info().find_method(method) != nullptr; }
 

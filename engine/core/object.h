@@ -67,8 +67,7 @@ public:
 
   void reset(T* object = nullptr) {
     _ptr = object;
-    _alive = object ? std::weak_ptr<void>(static_cast<const Object*>(object)->alive_token())
-                    : std::weak_ptr<void>();
+    _alive = object ? std::weak_ptr<void>(static_cast<const Object*>(object)->alive_token()) : std::weak_ptr<void>();
   }
   T* get() const { return _alive.expired() ? nullptr : _ptr; }
   bool valid() const { return !_alive.expired(); }

@@ -83,7 +83,8 @@ public:
   }
   template <class T>
   Connection connect(T* listener, void (T::*method)(Args...), ConnectFlags flags = ConnectFlags::None) {
-    return connect(listener, [listener, method](Args... args) { (listener->*method)(args...); }, flags);
+    return connect(
+        listener, [listener, method](Args... args) { (listener->*method)(args...); }, flags);
   }
 
   // Disconnects every connection of this listener.

@@ -70,8 +70,11 @@ struct TaskState {
 };
 
 // An Object type whose definition is complete (a lambda's own closure type is not, inside its body).
+// The formatter of this toolchain splits a requires-expression badly.
+// clang-format off
 template <class T>
 concept CompleteObject = requires { sizeof(T); } && std::derived_from<T, Object>;
+// clang-format on
 
 class Task {
 public:
@@ -94,16 +97,12 @@ public:
     promise_type& operator=(const promise_type&) = delete;
     // Member coroutines receive *this first: bind to it.
     template <class Self, class... A>
-      requires CompleteObject<std::remove_cvref_t<Self>>
-    explicit promise_type(Self& self, A&&...) {
-      bind(&self);
-    }
+    requires CompleteObject<std::remove_cvref_t<Self>>
+    explicit promise_type(Self& self, A&&...) { bind(&self); }
     // A free coroutine whose first parameter is an object binds to that object.
     template <class Self, class... A>
-      requires CompleteObject<std::remove_cvref_t<Self>>
-    explicit promise_type(Self* self, A&&...) {
-      bind(self);
-    }
+    requires CompleteObject<std::remove_cvref_t<Self>>
+    explicit promise_type(Self* self, A&&...) { bind(self); }
 
     void bind(Object* object) {
       bound = object;
@@ -252,7 +251,8 @@ struct SecondsAwaiter {
     auto frame = detail::make_frame(h);
     timer = pausable ? tree->create_timer(duration, o, ProcessMode::Pausable)
                      : tree->create_timer(duration, nullptr, ProcessMode::Always);
-    timer->timeout.connect(nullptr, [frame] { frame->resume(); }, ConnectFlags::Once);
+    timer->timeout.connect(
+        nullptr, [frame] { frame->resume(); }, ConnectFlags::Once);
   }
   void await_resume() const noexcept {}
 };

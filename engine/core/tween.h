@@ -36,11 +36,24 @@ class PropertyTweener : public Tweener {
 public:
   PropertyTweener(Object* target, std::string property, Value final_value, double duration);
 
-  PropertyTweener& set_trans(TransitionType t) { _trans = t; return *this; }
-  PropertyTweener& set_ease(EaseType e) { _ease = e; return *this; }
-  PropertyTweener& set_delay(double seconds) { _delay = seconds; return *this; }
+  PropertyTweener& set_trans(TransitionType t) {
+    _trans = t;
+    return *this;
+  }
+  PropertyTweener& set_ease(EaseType e) {
+    _ease = e;
+    return *this;
+  }
+  PropertyTweener& set_delay(double seconds) {
+    _delay = seconds;
+    return *this;
+  }
   // Starts from this value instead of the property's value when the tweener starts.
-  PropertyTweener& from(Value start) { _from = std::move(start); _has_from = true; return *this; }
+  PropertyTweener& from(Value start) {
+    _from = std::move(start);
+    _has_from = true;
+    return *this;
+  }
 
   bool step(double delta, double& overflow) override;
   void start() override;
@@ -62,8 +75,14 @@ private:
 class MethodTweener : public Tweener {
 public:
   MethodTweener(std::function<void(double)> fn, double from, double to, double duration);
-  MethodTweener& set_trans(TransitionType t) { _trans = t; return *this; }
-  MethodTweener& set_ease(EaseType e) { _ease = e; return *this; }
+  MethodTweener& set_trans(TransitionType t) {
+    _trans = t;
+    return *this;
+  }
+  MethodTweener& set_ease(EaseType e) {
+    _ease = e;
+    return *this;
+  }
   bool step(double delta, double& overflow) override;
 
 private:
@@ -109,10 +128,23 @@ public:
   Tween& set_parallel(bool parallel = true);
   // The next tweener starts a new step even in parallel mode.
   Tween& chain();
-  Tween& set_trans(TransitionType t) { _default_trans = t; return *this; }
-  Tween& set_ease(EaseType e) { _default_ease = e; return *this; }
-  Tween& set_process_mode(ProcessMode mode) { _mode = mode; _has_owner = false; return *this; }
-  Tween& set_speed_scale(double s) { _speed = s; return *this; }
+  Tween& set_trans(TransitionType t) {
+    _default_trans = t;
+    return *this;
+  }
+  Tween& set_ease(EaseType e) {
+    _default_ease = e;
+    return *this;
+  }
+  Tween& set_process_mode(ProcessMode mode) {
+    _mode = mode;
+    _has_owner = false;
+    return *this;
+  }
+  Tween& set_speed_scale(double s) {
+    _speed = s;
+    return *this;
+  }
 
   void kill();
   void pause() { _paused = true; }

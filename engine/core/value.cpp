@@ -13,9 +13,7 @@ constexpr size_t kIndexThreshold = 16;  // dicts smaller than this are scanned l
 constexpr uint32_t kEmptySlot = std::numeric_limits<uint32_t>::max();
 constexpr int kMaxDepth = 256;
 
-size_t hash_key(std::string_view key) {
-  return std::hash<std::string_view>{}(key);
-}
+size_t hash_key(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
 const ValueList& empty_list() {
   static const ValueList empty;
@@ -118,9 +116,7 @@ void ValueDict::appended() {
     index_insert(_entries.size() - 1);
 }
 
-bool ValueDict::has(std::string_view key) const {
-  return position(key) != npos;
-}
+bool ValueDict::has(std::string_view key) const { return position(key) != npos; }
 
 const Value* ValueDict::find(std::string_view key) const {
   const size_t pos = position(key);
@@ -174,12 +170,8 @@ void ValueDict::clear() {
   _slots.clear();
 }
 
-size_t ValueDict::size() const {
-  return _entries.size();
-}
-bool ValueDict::empty() const {
-  return _entries.empty();
-}
+size_t ValueDict::size() const { return _entries.size(); }
+bool ValueDict::empty() const { return _entries.empty(); }
 
 std::vector<std::string> ValueDict::keys() const {
   std::vector<std::string> out;
@@ -188,22 +180,12 @@ std::vector<std::string> ValueDict::keys() const {
   return out;
 }
 
-std::vector<ValueDict::Entry>::const_iterator ValueDict::begin() const {
-  return _entries.begin();
-}
-std::vector<ValueDict::Entry>::const_iterator ValueDict::end() const {
-  return _entries.end();
-}
-std::vector<ValueDict::Entry>::iterator ValueDict::begin() {
-  return _entries.begin();
-}
-std::vector<ValueDict::Entry>::iterator ValueDict::end() {
-  return _entries.end();
-}
+std::vector<ValueDict::Entry>::const_iterator ValueDict::begin() const { return _entries.begin(); }
+std::vector<ValueDict::Entry>::const_iterator ValueDict::end() const { return _entries.end(); }
+std::vector<ValueDict::Entry>::iterator ValueDict::begin() { return _entries.begin(); }
+std::vector<ValueDict::Entry>::iterator ValueDict::end() { return _entries.end(); }
 
-bool ValueDict::operator==(const ValueDict& other) const {
-  return _entries == other._entries;
-}
+bool ValueDict::operator==(const ValueDict& other) const { return _entries == other._entries; }
 
 // ---------------------------------------------------------------------------------------------
 // Value: construction and access
@@ -225,47 +207,21 @@ Value::Value(std::string_view v) : Value(std::string(v)) {}
 Value::Value(ValueList v) : _type(ValueType::List), _ptr(std::make_shared<ValueList>(std::move(v))) {}
 Value::Value(ValueDict v) : _type(ValueType::Dict), _ptr(std::make_shared<ValueDict>(std::move(v))) {}
 
-Value Value::list(std::initializer_list<Value> items) {
-  return Value(ValueList(items));
-}
-Value Value::dict(std::initializer_list<ValueDict::Entry> entries) {
-  return Value(ValueDict(entries));
-}
+Value Value::list(std::initializer_list<Value> items) { return Value(ValueList(items)); }
+Value Value::dict(std::initializer_list<ValueDict::Entry> entries) { return Value(ValueDict(entries)); }
 
-ValueType Value::type() const {
-  return _type;
-}
-bool Value::is_null() const {
-  return _type == ValueType::Null;
-}
-bool Value::is_bool() const {
-  return _type == ValueType::Bool;
-}
-bool Value::is_int() const {
-  return _type == ValueType::Int;
-}
-bool Value::is_real() const {
-  return _type == ValueType::Real;
-}
-bool Value::is_number() const {
-  return is_int() || is_real();
-}
-bool Value::is_text() const {
-  return _type == ValueType::Text;
-}
-bool Value::is_list() const {
-  return _type == ValueType::List;
-}
-bool Value::is_dict() const {
-  return _type == ValueType::Dict;
-}
+ValueType Value::type() const { return _type; }
+bool Value::is_null() const { return _type == ValueType::Null; }
+bool Value::is_bool() const { return _type == ValueType::Bool; }
+bool Value::is_int() const { return _type == ValueType::Int; }
+bool Value::is_real() const { return _type == ValueType::Real; }
+bool Value::is_number() const { return is_int() || is_real(); }
+bool Value::is_text() const { return _type == ValueType::Text; }
+bool Value::is_list() const { return _type == ValueType::List; }
+bool Value::is_dict() const { return _type == ValueType::Dict; }
 
-const ValueList& Value::as_list() const {
-  return is_list() ? list_ref() : empty_list();
-}
-const ValueDict& Value::as_dict() const {
-  return is_dict() ? dict_ref() : empty_dict();
-}
+const ValueList& Value::as_list() const { return is_list() ? list_ref() : empty_list(); }
+const ValueDict& Value::as_dict() const { return is_dict() ? dict_ref() : empty_dict(); }
 
 ValueList& Value::list_mut() {
   if (!is_list()) {
@@ -475,21 +431,15 @@ std::string Value::to_text(bool quote_top_level_text) const {
   return out;
 }
 
-std::string Value::as_text() const {
-  return is_text() ? text_ref() : to_text(false);
-}
+std::string Value::as_text() const { return is_text() ? text_ref() : to_text(false); }
 
 // ---------------------------------------------------------------------------------------------
 // Text form: reader
 
 namespace {
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool is_word_char(char c) {
   const auto u = static_cast<unsigned char>(c);
   return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || is_digit(c) || c == '_' || c == '.' || c == '/' ||
@@ -799,9 +749,7 @@ private:
 };
 
 // The number, true or false a text holds, if it holds one.
-std::optional<Value> text_scalar(const std::string& text) {
-  return Reader(text).read_scalar();
-}
+std::optional<Value> text_scalar(const std::string& text) { return Reader(text).read_scalar(); }
 
 int64_t real_to_int(double d, int64_t fallback) {
   constexpr double two63 = 9223372036854775808.0;

@@ -19,20 +19,13 @@ inline Value to_value(const char* v) { return Value(v); }
 inline Value to_value(const ValueList& v) { return Value(v); }
 inline Value to_value(const ValueDict& v) { return Value(v); }
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-Value to_value(T v) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Value to_value(T v) {
   return Value(static_cast<long long>(v));
 }
 template <class T>
-  requires std::is_floating_point_v<T>
-Value to_value(T v) {
-  return Value(static_cast<double>(v));
-}
+requires std::is_floating_point_v<T> Value to_value(T v) { return Value(static_cast<double>(v)); }
 template <class T>
-  requires std::is_enum_v<T>
-Value to_value(T v) {
-  return Value(static_cast<long long>(v));
-}
+requires std::is_enum_v<T> Value to_value(T v) { return Value(static_cast<long long>(v)); }
 
 template <>
 struct ValueConvert<Value> {

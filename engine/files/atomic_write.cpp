@@ -52,7 +52,8 @@ FileStatus atomic_write(const std::string& path, std::span<const uint8_t> bytes)
   }
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   fs::create_directories(folder, ec);
-  if (ec) return FileStatus::failure(FileError::CantWrite, "cannot create folder '" + folder.string() + "': " + ec.message());
+  if (ec)
+    return FileStatus::failure(FileError::CantWrite, "cannot create folder '" + folder.string() + "': " + ec.message());
 
   // A dot name keeps the temporary file out of listings; pid and counter keep writers apart.
   const std::string temp = (folder / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +

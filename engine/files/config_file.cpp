@@ -1,9 +1,9 @@
 #include "engine/files/config_file.h"
 
+#include "engine/core/strings.h"
 #include "engine/files/atomic_write.h"
 #include "engine/files/encrypted_file.h"
 #include "engine/files/file_lock.h"
-#include "engine/core/strings.h"
 
 namespace zad {
 
@@ -132,7 +132,8 @@ FileStatus ConfigFile::parse(std::string_view text) {
       size_t q = quoted_length(line);
       if (q == 0) return fail("unclosed quoted key");
       eq = line.find('=', q);
-      if (eq == std::string_view::npos || !strings::trim(line.substr(q, eq - q), strings::LINE_BLANKS).empty()) return fail("expected '=' after the key");
+      if (eq == std::string_view::npos || !strings::trim(line.substr(q, eq - q), strings::LINE_BLANKS).empty())
+        return fail("expected '=' after the key");
     } else {
       eq = line.find('=');
       if (eq == std::string_view::npos) return fail("expected key=value");

@@ -47,8 +47,7 @@ void collect(const std::string& dir, std::string_view suffix, std::vector<std::s
     if (!PHYSFS_stat(path.c_str(), &st)) continue;
     if (st.filetype == PHYSFS_FILETYPE_DIRECTORY) {
       collect(path, suffix, out);
-    } else if (path.size() >= suffix.size() &&
-               path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    } else if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
       out.push_back(std::move(path));
     }
   }
@@ -72,8 +71,7 @@ ContentFS* ContentFS::current() { return g_current.load(); }
 bool ContentFS::mount(const std::string& real_path, bool in_front) {
   if (!g_init_ok) return false;
   if (PHYSFS_mount(real_path.c_str(), nullptr, in_front ? 0 : 1) == 0) {
-    log::warning("content: cannot mount " + real_path + ": " +
-                 PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+    log::warning("content: cannot mount " + real_path + ": " + PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
     return false;
   }
   std::lock_guard lock(mounts_mutex());

@@ -27,7 +27,7 @@ using Key = std::array<uint8_t, crypto_secretbox_KEYBYTES>;
 
 struct State {
   std::mutex mutex;
-  std::map<std::string, Key> keys;            // password + '\0' + salt -> key
+  std::map<std::string, Key> keys;                    // password + '\0' + salt -> key
   std::map<std::string, std::vector<uint8_t>> salts;  // data directory root -> salt
   bool warned_salt = false;
 };
@@ -118,7 +118,8 @@ FileResult<std::vector<uint8_t>> EncryptedFile::decrypt(std::span<const uint8_t>
   if (password.empty()) return R::failure(FileError::InvalidParameter, "empty password");
   if (!sodium_ready()) return R::failure(FileError::CantOpen, "libsodium could not start");
   if (!looks_encrypted(sealed)) return R::failure(FileError::NotEncrypted, "not an encrypted file");
-  if (sealed.size() < HEADER_SIZE + crypto_secretbox_MACBYTES) return R::failure(FileError::Corrupt, "encrypted file is truncated");
+  if (sealed.size() < HEADER_SIZE + crypto_secretbox_MACBYTES)
+    return R::failure(FileError::Corrupt, "encrypted file is truncated");
   if (sealed[4] != VERSION || sealed[5] != KDF_ARGON2ID_INTERACTIVE) {
     return R::failure(FileError::Corrupt, "unknown encrypted file version");
   }

@@ -9,15 +9,15 @@
 
 namespace zad {
 
-enum class [[nodiscard]] FileError {
-  Ok = 0,
-  NotFound,          // the file (or folder) does not exist
-  CantOpen,          // exists but cannot be opened (permissions, a folder in the way)
-  CantWrite,         // opening, writing, flushing or renaming the new file failed
-  InvalidParameter,  // a path that leaves its root, an empty name, an empty password
-  Corrupt,           // not in the expected format (bad header, parse error, truncated)
-  Unauthorized,      // encrypted file that does not open: wrong password or altered bytes
-  NotEncrypted,      // a password was given but the file is plain
+enum class [[nodiscard]] FileError{
+    Ok = 0,
+    NotFound,          // the file (or folder) does not exist
+    CantOpen,          // exists but cannot be opened (permissions, a folder in the way)
+    CantWrite,         // opening, writing, flushing or renaming the new file failed
+    InvalidParameter,  // a path that leaves its root, an empty name, an empty password
+    Corrupt,           // not in the expected format (bad header, parse error, truncated)
+    Unauthorized,      // encrypted file that does not open: wrong password or altered bytes
+    NotEncrypted,      // a password was given but the file is plain
 };
 
 const char* file_error_name(FileError error);

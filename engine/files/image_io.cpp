@@ -73,7 +73,8 @@ bool decode(const uint8_t* data, size_t size, int& width, int& height, std::vect
   if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "layout");
   pixels.assign(static_cast<size_t>(w) * h, 0);
   rows->resize(h);
-  for (png_uint_32 y = 0; y < h; ++y) (*rows)[y] = reinterpret_cast<png_bytep>(pixels.data() + static_cast<size_t>(y) * w);
+  for (png_uint_32 y = 0; y < h; ++y)
+    (*rows)[y] = reinterpret_cast<png_bytep>(pixels.data() + static_cast<size_t>(y) * w);
   png_read_image(png, rows->data());
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -190,10 +191,10 @@ Texture resize_bilinear(const Texture& image, int width, int height) {
   std::vector<uint32_t> src = image.pixels();  // SDL wants a mutable source; the original stays
   std::vector<uint32_t> dst(static_cast<size_t>(width) * height);
   if (image.width() == width && image.height() == height) return Texture(width, height, std::move(src));
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(src.data(), image.width(), image.height(), 32,
-                                                      image.width() * 4, SDL_PIXELFORMAT_ABGR8888);
-  SDL_Surface* d = SDL_CreateRGBSurfaceWithFormatFrom(dst.data(), width, height, 32, width * 4,
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(src.data(), image.width(), image.height(), 32, image.width() * 4,
                                                       SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* d =
+      SDL_CreateRGBSurfaceWithFormatFrom(dst.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
   bool ok = s && d && SDL_SoftStretchLinear(s, nullptr, d, nullptr) == 0;
   if (s) SDL_FreeSurface(s);
   if (d) SDL_FreeSurface(d);

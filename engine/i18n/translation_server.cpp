@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
-#include "engine/files/content_fs.h"
 #include "engine/core/strings.h"
+#include "engine/files/content_fs.h"
 
 namespace zad {
 

@@ -57,7 +57,7 @@ private:
   // Column of a locale: exact code, else its language part; -1 when none.
   int column_for(std::string_view locale) const;
 
-  std::vector<std::string> _columns;  // locale codes, in first-seen order
+  std::vector<std::string> _columns;                                 // locale codes, in first-seen order
   std::unordered_map<std::string, std::vector<std::string>> _texts;  // key -> text per column
   std::string _locale = FALLBACK_LOCALE;
   int _locale_column = -1;

@@ -30,9 +30,7 @@ bool InputEvent::is_action_pressed(const std::string& action, bool allow_echo) c
   return is_pressed() && (allow_echo || !is_echo()) && is_action(action);
 }
 
-bool InputEvent::is_action_released(const std::string& action) const {
-  return !is_pressed() && is_action(action);
-}
+bool InputEvent::is_action_released(const std::string& action) const { return !is_pressed() && is_action(action); }
 
 std::string InputEventMouseButton::describe() const {
   std::string text = std::string("mouse ") + mouse_button_name(button) + " " + pressed_word(pressed);

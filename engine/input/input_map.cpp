@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/input/key_names.h"
@@ -106,8 +105,7 @@ InputMap::Action read_action(const std::string& name, const Json& body, const Re
     } else if (kind == "mouse") {
       MouseButton button = value.is_string() ? mouse_button_from_name(value.get<std::string>()) : MouseButton::None;
       if (button == MouseButton::None) {
-        report(at + ": unknown mouse button " + value.dump() +
-               " (left, right, middle, wheel_up, wheel_down)");
+        report(at + ": unknown mouse button " + value.dump() + " (left, right, middle, wheel_up, wheel_down)");
         continue;
       }
       binding = InputBinding::mouse(button);

@@ -36,8 +36,8 @@ struct InputBinding {
   enum class Kind { Key, Mouse, Touch };
 
   Kind kind = Kind::Key;
-  int keycode = 0;                          // Kind::Key
-  MouseButton button = MouseButton::None;   // Kind::Mouse
+  int keycode = 0;                         // Kind::Key
+  MouseButton button = MouseButton::None;  // Kind::Mouse
 
   static InputBinding key(int code) { return {Kind::Key, code, MouseButton::None}; }
   static InputBinding mouse(MouseButton b) { return {Kind::Mouse, 0, b}; }

@@ -72,9 +72,8 @@ struct MouseButtonName {
 };
 
 constexpr MouseButtonName MOUSE_BUTTON_NAMES[] = {
-    {MouseButton::Left, "left"},          {MouseButton::Right, "right"},
-    {MouseButton::Middle, "middle"},      {MouseButton::WheelUp, "wheel_up"},
-    {MouseButton::WheelDown, "wheel_down"},
+    {MouseButton::Left, "left"},        {MouseButton::Right, "right"},          {MouseButton::Middle, "middle"},
+    {MouseButton::WheelUp, "wheel_up"}, {MouseButton::WheelDown, "wheel_down"},
 };
 
 }  // namespace

@@ -24,7 +24,7 @@ struct HttpResponse {
   bool transport_ok = false;  // a response arrived (whatever its status)
   int status = 0;             // HTTP status; 0 when no response arrived
   std::string body;
-  std::string error;          // why no response arrived
+  std::string error;  // why no response arrived
 };
 
 class HttpClient {

@@ -14,7 +14,7 @@
 namespace zad {
 
 class Area2D : public Registered<Area2D, CollisionObject2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "Area2D";
   static void bind(ClassBuilder<Area2D>& b);
 
@@ -35,7 +35,7 @@ class Area2D : public Registered<Area2D, CollisionObject2D> {
   Signal<CollisionObject2D*> body_entered;
   Signal<CollisionObject2D*> body_exited;
 
- private:
+private:
   friend class PhysicsSpace;
   std::vector<CollisionObject2D*> _overlaps;  // kept by the space; never dangling
 };

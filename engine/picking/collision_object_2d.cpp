@@ -8,9 +8,7 @@
 namespace zad {
 namespace {
 
-uint32_t bit(int layer) {
-  return layer >= 1 && layer <= 32 ? (1u << (layer - 1)) : 0u;
-}
+uint32_t bit(int layer) { return layer >= 1 && layer <= 32 ? (1u << (layer - 1)) : 0u; }
 
 bool event_position(const InputEvent& e, Vector2& out) {
   if (auto* b = e.as<InputEventMouseButton>())
@@ -50,17 +48,13 @@ CollisionObject2D::CollisionObject2D() {
   });
 }
 
-bool CollisionObject2D::get_collision_layer_value(int layer) const {
-  return (collision_layer & bit(layer)) != 0;
-}
+bool CollisionObject2D::get_collision_layer_value(int layer) const { return (collision_layer & bit(layer)) != 0; }
 
 void CollisionObject2D::set_collision_layer_value(int layer, bool on) {
   collision_layer = on ? (collision_layer | bit(layer)) : (collision_layer & ~bit(layer));
 }
 
-bool CollisionObject2D::get_collision_mask_value(int layer) const {
-  return (collision_mask & bit(layer)) != 0;
-}
+bool CollisionObject2D::get_collision_mask_value(int layer) const { return (collision_mask & bit(layer)) != 0; }
 
 void CollisionObject2D::set_collision_mask_value(int layer, bool on) {
   collision_mask = on ? (collision_mask | bit(layer)) : (collision_mask & ~bit(layer));

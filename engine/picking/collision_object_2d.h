@@ -22,7 +22,7 @@ class CollisionShapeBase2D;
 class InputEvent;
 
 class CollisionObject2D : public Registered<CollisionObject2D, Node2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "CollisionObject2D";
   static void bind(ClassBuilder<CollisionObject2D>& b);
 
@@ -52,7 +52,7 @@ class CollisionObject2D : public Registered<CollisionObject2D, Node2D> {
 
   void _unhandled_input(InputEvent& event) override;
 
- private:
+private:
   friend class PhysicsSpace;
   bool _mouse_over = false;
 };

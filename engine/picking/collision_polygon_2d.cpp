@@ -2,9 +2,7 @@
 
 namespace zad {
 
-void CollisionPolygon2D::bind(ClassBuilder<CollisionPolygon2D>& b) {
-  b.field("polygon", &CollisionPolygon2D::polygon);
-}
+void CollisionPolygon2D::bind(ClassBuilder<CollisionPolygon2D>& b) { b.field("polygon", &CollisionPolygon2D::polygon); }
 
 bool CollisionPolygon2D::contains_local_point(Vector2 local) const {
   return geometry::point_in_polygon(polygon, local);

@@ -9,7 +9,7 @@
 namespace zad {
 
 class CollisionPolygon2D : public Registered<CollisionPolygon2D, CollisionShapeBase2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "CollisionPolygon2D";
   static void bind(ClassBuilder<CollisionPolygon2D>& b);
 

@@ -17,7 +17,7 @@ struct ValueConvert<ShapeKind> {
 };
 
 class CollisionShape2D : public Registered<CollisionShape2D, CollisionShapeBase2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "CollisionShape2D";
   static void bind(ClassBuilder<CollisionShape2D>& b);
 
@@ -31,7 +31,7 @@ class CollisionShape2D : public Registered<CollisionShape2D, CollisionShapeBase2
   // The shape's bounding box in its own space.
   Rect2 get_local_rect() const;
 
- private:
+private:
   double half_segment() const { return std::max(0.0, height / 2.0 - radius); }
 };
 

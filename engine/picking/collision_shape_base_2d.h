@@ -11,7 +11,7 @@ namespace zad {
 class CollisionObject2D;
 
 class CollisionShapeBase2D : public Registered<CollisionShapeBase2D, Node2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "CollisionShapeBase2D";
   static void bind(ClassBuilder<CollisionShapeBase2D>& b);
 

@@ -7,7 +7,7 @@
 namespace zad {
 
 class PhysicsBody2D : public Registered<PhysicsBody2D, CollisionObject2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "PhysicsBody2D";
   PhysicsBody2D() { input_pickable = false; }
 };

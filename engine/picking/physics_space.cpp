@@ -15,7 +15,7 @@ namespace {
 // Positions in tree order, as child indices from the root. Each parent's children are counted
 // once per query, so many hits under one parent cost one pass over its children.
 class TreeOrder {
- public:
+public:
   std::vector<int> position(const Node* n) {
     std::vector<int> path;
     for (; n && n->parent(); n = n->parent()) path.push_back(index_of(n));
@@ -23,7 +23,7 @@ class TreeOrder {
     return path;
   }
 
- private:
+private:
   int index_of(const Node* n) {
     auto it = _index.find(n);
     if (it != _index.end()) return it->second;
@@ -71,9 +71,7 @@ bool overlap(const WorldShapes& a, const WorldShapes& b) {
 
 }  // namespace
 
-PhysicsSpace::~PhysicsSpace() {
-  _frame_hook.disconnect();
-}
+PhysicsSpace::~PhysicsSpace() { _frame_hook.disconnect(); }
 
 PhysicsSpace& PhysicsSpace::of(SceneTree& tree) {
   PhysicsSpace& space = tree.extension<PhysicsSpace>();
@@ -111,9 +109,7 @@ Vector2 PhysicsSpace::viewport_to_canvas(const CanvasItem& item, Vector2 viewpor
   return Viewport::of(*tree).viewport_to_canvas(viewport_point);
 }
 
-std::vector<PointHit> PhysicsSpace::intersect_point(const PointQuery& q) const {
-  return query(q, false);
-}
+std::vector<PointHit> PhysicsSpace::intersect_point(const PointQuery& q) const { return query(q, false); }
 
 std::vector<PointHit> PhysicsSpace::intersect_point(Vector2 world_point, uint32_t collision_mask, int max_results,
                                                     bool collide_with_areas, bool collide_with_bodies) const {

@@ -40,7 +40,7 @@ struct PointHit {
 };
 
 class PhysicsSpace {
- public:
+public:
   PhysicsSpace() = default;
   ~PhysicsSpace();
   PhysicsSpace(const PhysicsSpace&) = delete;
@@ -70,7 +70,7 @@ class PhysicsSpace {
   void add(CollisionObject2D* object);
   void remove(CollisionObject2D* object);
 
- private:
+private:
   void attach(SceneTree& tree);
   std::vector<PointHit> query(const PointQuery& q, bool viewport_point) const;
 

@@ -6,7 +6,7 @@
 namespace zad {
 
 class StaticBody2D : public Registered<StaticBody2D, PhysicsBody2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "StaticBody2D";
 };
 

@@ -11,14 +11,18 @@ using ordered_json = nlohmann::ordered_json;
 
 ordered_json to_nlohmann(const Value& v) {
   switch (v.type()) {
-    case ValueType::Null: return nullptr;
-    case ValueType::Bool: return v.as_bool();
-    case ValueType::Int: return v.as_int();
+    case ValueType::Null:
+      return nullptr;
+    case ValueType::Bool:
+      return v.as_bool();
+    case ValueType::Int:
+      return v.as_int();
     case ValueType::Real: {
       const double d = v.as_real();
       return std::isfinite(d) ? ordered_json(d) : ordered_json(nullptr);
     }
-    case ValueType::Text: return v.as_text();
+    case ValueType::Text:
+      return v.as_text();
     case ValueType::List: {
       ordered_json out = ordered_json::array();
       for (const auto& item : v.as_list()) out.push_back(to_nlohmann(item));
@@ -35,12 +39,18 @@ ordered_json to_nlohmann(const Value& v) {
 
 Value from_nlohmann(const ordered_json& j) {
   switch (j.type()) {
-    case ordered_json::value_t::null: return Value();
-    case ordered_json::value_t::boolean: return Value(j.get<bool>());
-    case ordered_json::value_t::number_integer: return Value(j.get<int64_t>());
-    case ordered_json::value_t::number_unsigned: return Value(j.get<uint64_t>());
-    case ordered_json::value_t::number_float: return Value(j.get<double>());
-    case ordered_json::value_t::string: return Value(j.get<std::string>());
+    case ordered_json::value_t::null:
+      return Value();
+    case ordered_json::value_t::boolean:
+      return Value(j.get<bool>());
+    case ordered_json::value_t::number_integer:
+      return Value(j.get<int64_t>());
+    case ordered_json::value_t::number_unsigned:
+      return Value(j.get<uint64_t>());
+    case ordered_json::value_t::number_float:
+      return Value(j.get<double>());
+    case ordered_json::value_t::string:
+      return Value(j.get<std::string>());
     case ordered_json::value_t::array: {
       ValueList list;
       list.reserve(j.size());
@@ -52,7 +62,8 @@ Value from_nlohmann(const ordered_json& j) {
       for (const auto& [key, item] : j.items()) dict.set(key, from_nlohmann(item));
       return Value(std::move(dict));
     }
-    default: return Value();
+    default:
+      return Value();
   }
 }
 

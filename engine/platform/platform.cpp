@@ -132,7 +132,6 @@ bool Platform::spawn_opener(const std::string& url) {
   return true;
 }
 
-
 void Platform::request_quit(int exit_code) {
   if (SceneTree* tree = SceneTree::current()) tree->quit(exit_code);
 }

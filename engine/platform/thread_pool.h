@@ -15,7 +15,7 @@
 namespace zad {
 
 class ThreadPool {
- public:
+public:
   // 0: one thread fewer than the processor has, at least one and at most four.
   explicit ThreadPool(unsigned threads = 0);
   ~ThreadPool();
@@ -27,7 +27,7 @@ class ThreadPool {
   bool submit(std::function<void()> job, bool first = false);
   unsigned thread_count() const { return _wanted; }
 
- private:
+private:
   void run();
   unsigned _wanted;
   std::vector<std::thread> _threads;

@@ -13,7 +13,7 @@ namespace zad {
 namespace {
 std::atomic<bool> g_threads_available{true};
 std::atomic<int> g_jobs_running{0};
-}
+}  // namespace
 
 struct Worker::State {
   std::thread thread;

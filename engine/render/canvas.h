@@ -19,8 +19,8 @@ public:
 
   virtual void draw_rect(const Rect2& rect, const Color& color, bool filled = true, double width = 1.0) = 0;
   // src empty (size 0) means the whole texture.
-  virtual void draw_texture(const Texture& texture, const Rect2& dst, const Rect2& src = {},
-                            const Color& modulate = {}, bool flip_h = false, bool flip_v = false) = 0;
+  virtual void draw_texture(const Texture& texture, const Rect2& dst, const Rect2& src = {}, const Color& modulate = {},
+                            bool flip_h = false, bool flip_v = false) = 0;
   virtual void draw_line(Vector2 from, Vector2 to, const Color& color, double width = 1.0) = 0;
   virtual void draw_polygon(const std::vector<Vector2>& points, const Color& color) = 0;
   virtual void draw_circle(Vector2 center, double radius, const Color& color) = 0;

@@ -133,8 +133,8 @@ void Display::draw_frame_to_window() {
     Window& w = *_window;
     if (!w.overlay || w.overlay_w != _overlay->width() || w.overlay_h != _overlay->height()) {
       if (w.overlay) SDL_DestroyTexture(w.overlay);
-      w.overlay = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, _overlay->width(),
-                                    _overlay->height());
+      w.overlay = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                    _overlay->width(), _overlay->height());
       if (w.overlay) SDL_SetTextureBlendMode(w.overlay, SDL_BLENDMODE_BLEND);
       w.overlay_w = _overlay->width(), w.overlay_h = _overlay->height();
       _overlay_generation = 0;

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/render/canvas_item.h"
+#include "engine/render/screen_bounds.h"
 #include "engine/render/viewport.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/scene2d/point_light2d.h"
-#include "engine/render/screen_bounds.h"
 
 namespace zad {
 namespace {
@@ -33,7 +33,8 @@ void DrawList::build(Node* root, const Viewport& viewport) {
   // Items keep tree order inside a z index; passes keep tree order inside a layer index, and
   // the world sits before the layers of index 0 and above.
   for (auto& p : _passes) {
-    std::stable_sort(p.items.begin(), p.items.end(), [](const DrawCommand& a, const DrawCommand& b) { return a.z < b.z; });
+    std::stable_sort(p.items.begin(), p.items.end(),
+                     [](const DrawCommand& a, const DrawCommand& b) { return a.z < b.z; });
   }
   std::stable_sort(_passes.begin(), _passes.end(), [](const DrawPass& a, const DrawPass& b) {
     auto key = [](const DrawPass& p) { return std::pair{p.layer_index, p.layer ? 1 : 0}; };
@@ -57,7 +58,8 @@ void DrawList::visit(Node* node, Walk walk) {
     } else if (drawn.a > 0.0) {
       _passes[walk.pass].items.push_back({item, t, drawn, z, walk.clip});
     }
-    const PixelRect clip = item->is_clipping_children() ? walk.clip.intersect(screen_bounds(t, item->get_rect())) : walk.clip;
+    const PixelRect clip =
+        item->is_clipping_children() ? walk.clip.intersect(screen_bounds(t, item->get_rect())) : walk.clip;
     walk = {walk.pass, t, chain, z, clip};
   } else {
     // A plain node breaks the chains: below it, items start again from their canvas's origin.

@@ -26,7 +26,7 @@ struct DrawCommand {
   Transform2D transform;  // item space -> viewport pixels
   Color modulate;         // modulation as drawn (the item's chain; canvas tint not included)
   int z = 0;
-  PixelRect clip;         // viewport pixels the item may draw into (its clipping ancestors)
+  PixelRect clip;  // viewport pixels the item may draw into (its clipping ancestors)
 };
 
 struct LightCommand {
@@ -38,7 +38,7 @@ struct LightCommand {
 struct DrawPass {
   CanvasLayer* layer = nullptr;  // null: the world
   int layer_index = 0;
-  Color tint{1, 1, 1, 1};        // CanvasModulate of this canvas
+  Color tint{1, 1, 1, 1};  // CanvasModulate of this canvas
   std::vector<DrawCommand> items;
   std::vector<LightCommand> lights;
 };

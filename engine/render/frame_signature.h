@@ -15,7 +15,7 @@
 namespace zad {
 
 class FrameSignature {
- public:
+public:
   void add(uint64_t v) {
     // splitmix64 step over the running value: cheap, and every input bit reaches every output bit.
     uint64_t z = _h ^ (v + 0x9e3779b97f4a7c15ULL + (_h << 6) + (_h >> 2));
@@ -37,12 +37,12 @@ class FrameSignature {
   void add(const PixelRect& r) { add(r.x), add(r.y), add(r.w), add(r.h); }
   uint64_t value() const { return _h; }
 
- private:
+private:
   uint64_t _h = 0x243f6a8885a308d3ULL;
 };
 
 class SignatureCanvas : public Canvas {
- public:
+public:
   explicit SignatureCanvas(FrameSignature& signature) : _s(signature) {}
 
   void draw_rect(const Rect2& rect, const Color& color, bool filled, double width) override;
@@ -52,7 +52,7 @@ class SignatureCanvas : public Canvas {
   void draw_polygon(const std::vector<Vector2>& points, const Color& color) override;
   void draw_circle(Vector2 center, double radius, const Color& color) override;
 
- private:
+private:
   FrameSignature& _s;
 };
 

@@ -4,32 +4,32 @@
 
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/frame_signature.h"
-#include "engine/render/effects/light_pass.h"
-#include "engine/render/effects/screen_effect.h"
-#include "engine/render/pixels/pixel_ops.h"
-#include "engine/render/software_canvas.h"
-#include "engine/render/texture_cache.h"
 #include "engine/render/canvas_item.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/effects/blur_effect.h"
 #include "engine/render/effects/edge_darkening_effect.h"
 #include "engine/render/effects/god_rays_effect.h"
+#include "engine/render/effects/light_pass.h"
+#include "engine/render/effects/screen_effect.h"
 #include "engine/render/effects/static_noise_effect.h"
 #include "engine/render/effects/vignette_effect.h"
+#include "engine/render/frame_signature.h"
 #include "engine/render/material.h"
+#include "engine/render/pixels/pixel_ops.h"
+#include "engine/render/screen_bounds.h"
+#include "engine/render/software_canvas.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene2d/color_rect.h"
 #include "engine/scene2d/point_light2d.h"
 #include "engine/scene2d/sprite2d.h"
 #include "engine/scene2d/texture_rect.h"
-#include "engine/render/screen_bounds.h"
 
 namespace zad {
 namespace {
@@ -48,7 +48,8 @@ std::string_view effect_key(std::string_view shader) {
 bool covers_viewport(const DrawCommand& cmd, TextureCache& cache, int width, int height) {
   const CanvasItem& item = *cmd.item;
   if (cmd.modulate.a8() != 255 || item.effective_material()) return false;
-  if (cmd.clip.x > 0 || cmd.clip.y > 0 || cmd.clip.x + cmd.clip.w < width || cmd.clip.y + cmd.clip.h < height) return false;
+  if (cmd.clip.x > 0 || cmd.clip.y > 0 || cmd.clip.x + cmd.clip.w < width || cmd.clip.y + cmd.clip.h < height)
+    return false;
   const Transform2D& t = cmd.transform;
   if (std::abs(t.x_axis.y) > 1e-9 || std::abs(t.y_axis.x) > 1e-9) return false;
   const PixelRect r = screen_bounds(t, item.get_rect());
@@ -64,7 +65,8 @@ bool covers_viewport(const DrawCommand& cmd, TextureCache& cache, int width, int
 std::shared_ptr<Texture> stretch_to_texture(SDL_Surface* src, int width, int height) {
   if (!src || width <= 0 || height <= 0) return nullptr;
   std::vector<uint32_t> out(static_cast<size_t>(width) * height);
-  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* dst =
+      SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!dst) return nullptr;
   int rc = SDL_SoftStretchLinear(src, nullptr, dst, nullptr);
   SDL_FreeSurface(dst);
@@ -105,9 +107,7 @@ struct Renderer::Impl {
     return nullptr;
   }
 
-  PixelView view() const {
-    return {static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
-  }
+  PixelView view() const { return {static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4}; }
 };
 
 Renderer::Renderer(int width, int height) : _impl(std::make_unique<Impl>()) {
@@ -286,7 +286,9 @@ void Renderer::render(Node* root, const Viewport& viewport, double time) {
   im.lights.trim();
 }
 
-const uint32_t* Renderer::pixels() const { return _impl->target ? static_cast<const uint32_t*>(_impl->target->pixels) : nullptr; }
+const uint32_t* Renderer::pixels() const {
+  return _impl->target ? static_cast<const uint32_t*>(_impl->target->pixels) : nullptr;
+}
 int Renderer::stride() const { return _impl->target ? _impl->target->pitch / 4 : 0; }
 
 Color Renderer::pixel(int x, int y) const {
@@ -298,16 +300,20 @@ std::shared_ptr<Texture> Renderer::capture() const {
   if (!_impl->target) return nullptr;
   const int w = width(), h = height();
   std::vector<uint32_t> out(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y) std::memcpy(&out[static_cast<size_t>(y) * w], pixels() + static_cast<size_t>(y) * stride(), w * 4);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&out[static_cast<size_t>(y) * w], pixels() + static_cast<size_t>(y) * stride(), w * 4);
   return std::make_shared<Texture>(w, h, std::move(out));
 }
 
-std::shared_ptr<Texture> Renderer::capture_scaled(int w, int h) const { return stretch_to_texture(_impl->target, w, h); }
+std::shared_ptr<Texture> Renderer::capture_scaled(int w, int h) const {
+  return stretch_to_texture(_impl->target, w, h);
+}
 
 std::shared_ptr<Texture> Renderer::resized(const Texture& source, int w, int h) {
   if (source.width() <= 0 || source.height() <= 0) return nullptr;
-  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(source.pixels().data()), source.width(),
-                                                        source.height(), 32, source.width() * 4, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* src =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(source.pixels().data()), source.width(), source.height(),
+                                         32, source.width() * 4, SDL_PIXELFORMAT_ABGR8888);
   std::shared_ptr<Texture> out = stretch_to_texture(src, w, h);
   SDL_FreeSurface(src);
   return out;

@@ -2,13 +2,12 @@
 // Renderer: draws one frame of a scene tree into its frame target, a 1920 x 1080 software
 // surface, the same way with or without a window (the Display shows the target in a window).
 // Per frame: gather the DrawList; digest what it would draw and stop when that is what the target
-// already shows; clear (unless an opaque full-screen item hides the start); for each pass draw its items in order, letting shader
-// materials outline them or replace/cover them with the renderer's effects; then apply the pass's
-// tint and lights. Every visible item draws in every changed frame (queue_redraw is not needed).
-// Items, lights and tints under the last opaque full-screen item are not drawn at all.
-// It owns the target, SDL's software renderer over it (for polygons), what it derives from
-// textures (opacity, outline rings, premultiplied copies) and the effects' scratch state.
-// Main thread only.
+// already shows; clear (unless an opaque full-screen item hides the start); for each pass draw its items in order,
+// letting shader materials outline them or replace/cover them with the renderer's effects; then apply the pass's tint
+// and lights. Every visible item draws in every changed frame (queue_redraw is not needed). Items, lights and tints
+// under the last opaque full-screen item are not drawn at all. It owns the target, SDL's software renderer over it (for
+// polygons), what it derives from textures (opacity, outline rings, premultiplied copies) and the effects' scratch
+// state. Main thread only.
 
 #include <cstdint>
 #include <memory>

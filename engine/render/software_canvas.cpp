@@ -102,8 +102,8 @@ void SoftwareCanvas::blit(const Image& image, const PixelRect& src, Rect2 dst, c
   blit_resampled(image, src, m * to_item, mod);
 }
 
-void SoftwareCanvas::blit_straight(const Image& image, const PixelRect& src, int x0, int y0, px::Rgba8 mod,
-                                   bool flip_h, bool flip_v) {
+void SoftwareCanvas::blit_straight(const Image& image, const PixelRect& src, int x0, int y0, px::Rgba8 mod, bool flip_h,
+                                   bool flip_v) {
   const PixelRect on_screen = PixelRect{x0, y0, src.w, src.h}.intersect(_clip);
   if (on_screen.empty()) return;
   const bool copy = image.opaque && mod.is_white();
@@ -144,8 +144,12 @@ void SoftwareCanvas::blit_scaled(const Image& image, const PixelRect& src, const
   // The same draw as last frame: its resampled rows are kept.
   TextureCache::Scaled* kept = nullptr;
   if (image.generation) {
-    TextureCache::ScaledKey key{image.generation, {src.x, src.y, src.w, src.h}, {r.x, r.y, r.w, r.h},
-                                {screen.position.x, screen.position.y, screen.size.x, screen.size.y}, flip_h, flip_v};
+    TextureCache::ScaledKey key{image.generation,
+                                {src.x, src.y, src.w, src.h},
+                                {r.x, r.y, r.w, r.h},
+                                {screen.position.x, screen.position.y, screen.size.x, screen.size.y},
+                                flip_h,
+                                flip_v};
     kept = &_cache.scaled(key);
     if (kept->ready) {
       for (int y = 0; y < r.h; ++y) {

@@ -52,8 +52,7 @@ public:
 private:
   // Whether the region lands 1:1 and upright on screen (the fast copy).
   bool draws_straight(const PixelRect& src, const Rect2& dst) const;
-  void blit_straight(const Image& image, const PixelRect& src, int x0, int y0, px::Rgba8 mod, bool flip_h,
-                     bool flip_v);
+  void blit_straight(const Image& image, const PixelRect& src, int x0, int y0, px::Rgba8 mod, bool flip_h, bool flip_v);
   // Axis-aligned scaling (a zoomed camera, stretched images): separable bilinear, a row at a time.
   // screen: where the image lands, in viewport pixels.
   void blit_scaled(const Image& image, const PixelRect& src, const Rect2& screen, px::Rgba8 mod, bool flip_h,
@@ -69,7 +68,7 @@ private:
   PixelRect _clip;
   double _outline = 0.0;
   Color _outline_color{1, 1, 1, 1};
-  std::vector<uint32_t> _row;  // a mirrored source row, or a resampled one
+  std::vector<uint32_t> _row;   // a mirrored source row, or a resampled one
   std::vector<uint32_t> _span;  // two source rows blended
   // Per screen column of a stretch: the two source columns (within the span) and the weight of
   // the second, 0..256.

@@ -7,13 +7,9 @@ namespace {
 thread_local InstanceContext* g_innermost = nullptr;
 }
 
-InstanceContext::InstanceContext() : _outer(g_innermost) {
-  g_innermost = this;
-}
+InstanceContext::InstanceContext() : _outer(g_innermost) { g_innermost = this; }
 
-InstanceContext::~InstanceContext() {
-  g_innermost = _outer;
-}
+InstanceContext::~InstanceContext() { g_innermost = _outer; }
 
 void InstanceContext::add(const std::string& ref, std::shared_ptr<Resource> resource) {
   _local[ref] = std::move(resource);

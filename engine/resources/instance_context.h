@@ -14,7 +14,7 @@ namespace zad {
 class Resource;
 
 class InstanceContext {
- public:
+public:
   InstanceContext();
   ~InstanceContext();
   InstanceContext(const InstanceContext&) = delete;
@@ -24,7 +24,7 @@ class InstanceContext {
   // The local copy for a reference in the open contexts, innermost first; null when none.
   static std::shared_ptr<Resource> find(std::string_view ref);
 
- private:
+private:
   std::unordered_map<std::string, std::shared_ptr<Resource>> _local;
   InstanceContext* _outer;
 };

@@ -18,7 +18,7 @@ namespace zad {
 struct SceneData;
 
 class PackedScene : public Registered<PackedScene, Resource> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "PackedScene";
 
   PackedScene();
@@ -45,7 +45,7 @@ class PackedScene : public Registered<PackedScene, Resource> {
   // Answers false (with `error`) when building fails.
   bool set_data(std::unique_ptr<SceneData> data, std::string& error);
 
- private:
+private:
   std::unique_ptr<Node> build(std::string& error);
 
   std::unique_ptr<SceneData> _data;

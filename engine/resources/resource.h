@@ -18,7 +18,7 @@
 namespace zad {
 
 class Resource : public Registered<Resource, Object> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "Resource";
   static void bind(ClassBuilder<Resource>& b);
 
@@ -33,7 +33,7 @@ class Resource : public Registered<Resource, Object> {
   // 0 for the small ones.
   virtual size_t memory_bytes() const { return 0; }
 
- private:
+private:
   std::string _path;
   std::string _id;
   bool _local_to_scene = false;

@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/files/content_fs.h"
 #include "engine/platform/thread_pool.h"
 #include "engine/resources/instance_context.h"
-#include "engine/core/strings.h"
 
 namespace zad {
 namespace {
@@ -41,9 +41,7 @@ std::string extension_of(std::string_view path) {
   return lower(path.substr(dot));
 }
 
-bool is_identifier(std::string_view ref) {
-  return ref.starts_with(ResourceLoader::IDENTIFIER_PREFIX);
-}
+bool is_identifier(std::string_view ref) { return ref.starts_with(ResourceLoader::IDENTIFIER_PREFIX); }
 
 }  // namespace
 
@@ -79,13 +77,9 @@ bool resolve_resource_ref(const Value& ref, const ClassInfo& expected, std::shar
 
 // --- error scopes ---
 
-ResourceLoader::ErrorScope::ErrorScope() : _outer(g_scope) {
-  g_scope = this;
-}
+ResourceLoader::ErrorScope::ErrorScope() : _outer(g_scope) { g_scope = this; }
 
-ResourceLoader::ErrorScope::~ErrorScope() {
-  g_scope = _outer;
-}
+ResourceLoader::ErrorScope::~ErrorScope() { g_scope = _outer; }
 
 void ResourceLoader::report_error(const std::string& message) {
   if (message.empty()) return;
@@ -100,9 +94,7 @@ void ResourceLoader::report_error(const std::string& message) {
 
 // --- loader ---
 
-ResourceLoader::ResourceLoader(ContentFS* fs) : _fs(fs) {
-  make_current();
-}
+ResourceLoader::ResourceLoader(ContentFS* fs) : _fs(fs) { make_current(); }
 
 ResourceLoader::~ResourceLoader() {
   // Decodes in flight read through this loader's content: they finish before it goes.
@@ -111,9 +103,7 @@ ResourceLoader::~ResourceLoader() {
   if (g_current == this) g_current = _previous;
 }
 
-ResourceLoader* ResourceLoader::current() {
-  return g_current;
-}
+ResourceLoader* ResourceLoader::current() { return g_current; }
 
 void ResourceLoader::make_current() {
   if (g_current == this) return;
@@ -121,9 +111,7 @@ void ResourceLoader::make_current() {
   g_current = this;
 }
 
-ContentFS* ResourceLoader::fs() const {
-  return _fs ? _fs : ContentFS::current();
-}
+ContentFS* ResourceLoader::fs() const { return _fs ? _fs : ContentFS::current(); }
 
 void ResourceLoader::register_format(const std::string& extension, FormatLoader loader) {
   formats()[lower(extension)] = std::move(loader);
@@ -133,9 +121,7 @@ void ResourceLoader::register_background_decoder(const std::string& extension, B
   background_decoders()[lower(extension)] = std::move(decoder);
 }
 
-bool ResourceLoader::has_format(std::string_view extension) {
-  return formats().count(lower(extension)) > 0;
-}
+bool ResourceLoader::has_format(std::string_view extension) { return formats().count(lower(extension)) > 0; }
 
 std::shared_ptr<Resource> ResourceLoader::load(std::string_view ref) {
   std::string error;

@@ -23,7 +23,11 @@
 // the audio module adds ".wav" and ".ogg"). A format loader reports a failure through `error` and
 // never logs: the loader prints exactly one error line per failed load, naming the file.
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <future>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,17 +38,12 @@
 
 #include "engine/resources/resource.h"
 
-#include <atomic>
-#include <cstdint>
-#include <future>
-#include <list>
-
 namespace zad {
 
 class ContentFS;
 
 class ResourceLoader {
- public:
+public:
   using FormatLoader =
       std::function<std::shared_ptr<Resource>(ResourceLoader& loader, const std::string& path, std::string& error)>;
   // Decodes a file's bytes on any thread (no loader, no logging); null with `error` set on failure.
@@ -129,7 +128,7 @@ class ResourceLoader {
   // While it lives, report_error() keeps the first message here instead of logging, so that a
   // scene that fails because of a resource can name both in its one line.
   class ErrorScope {
-   public:
+  public:
     ErrorScope();
     ~ErrorScope();
     ErrorScope(const ErrorScope&) = delete;
@@ -138,7 +137,7 @@ class ResourceLoader {
     bool has_error() const { return !_first.empty(); }
     void clear() { _first.clear(); }
 
-   private:
+  private:
     friend class ResourceLoader;
     std::string _first;
     ErrorScope* _outer;
@@ -147,7 +146,7 @@ class ResourceLoader {
   // Used by resolve_resource_ref and load_as.
   std::shared_ptr<Resource> load_checked(std::string_view ref, const ClassInfo& expected, std::string& error);
 
- private:
+private:
   void ensure_identifiers();
   void scan_scene_identifiers();
   std::shared_ptr<Resource> load_path(const std::string& path, std::string& error);

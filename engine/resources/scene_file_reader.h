@@ -13,7 +13,7 @@ class Resource;
 class ResourceLoader;
 
 class SceneFileReader {
- public:
+public:
   static std::shared_ptr<Resource> read(ResourceLoader& loader, const std::string& path, std::string& error);
   // The same from a text in memory (the path is what the scene reports as its own).
   static std::shared_ptr<Resource> read_text(ResourceLoader& loader, const std::string& path, const std::string& text,

@@ -4,9 +4,7 @@
 
 namespace zad {
 
-void ColorRect::bind(ClassBuilder<ColorRect>& b) {
-  b.property("color", &ColorRect::get_color, &ColorRect::set_color);
-}
+void ColorRect::bind(ClassBuilder<ColorRect>& b) { b.property("color", &ColorRect::get_color, &ColorRect::set_color); }
 
 ColorRect::ColorRect() { mouse_filter = MouseFilter::Ignore; }
 

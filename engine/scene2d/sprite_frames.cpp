@@ -111,7 +111,8 @@ ValueList SpriteFrames::get_animations() const {
       Value ref = to_value(f.texture);
       frames.push_back(f.duration == 1.0 ? ref : Value::dict({{"texture", ref}, {"duration", f.duration}}));
     }
-    out.push_back(Value::dict({{"name", a.name}, {"speed", a.fps}, {"loop", a.loop}, {"frames", Value(std::move(frames))}}));
+    out.push_back(
+        Value::dict({{"name", a.name}, {"speed", a.fps}, {"loop", a.loop}, {"frames", Value(std::move(frames))}}));
   }
   return out;
 }

@@ -46,9 +46,9 @@ public:
   bool get_animation_loop(std::string_view animation) const;
 
   // All animations as one value, as resource files write them:
-  // [{"name": "idle", "speed": 5.0, "loop": true, "frames": ["images/a.png", {"texture": "images/b.png", "duration": 2.0}]}]
-  // Setting replaces every animation; a frame whose image cannot be loaded is left out (the
-  // loader reports it).
+  // [{"name": "idle", "speed": 5.0, "loop": true, "frames": ["images/a.png", {"texture": "images/b.png",
+  // "duration": 2.0}]}] Setting replaces every animation; a frame whose image cannot be loaded is left out (the loader
+  // reports it).
   void set_animations(const ValueList& animations);
   ValueList get_animations() const;
 

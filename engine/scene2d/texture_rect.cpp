@@ -29,9 +29,7 @@ void TextureRect::set_use_texture_size(bool use) {
   update_minimum_size();
 }
 
-Vector2 TextureRect::_get_minimum_size() const {
-  return _use_texture_size && texture ? texture->size() : Vector2{};
-}
+Vector2 TextureRect::_get_minimum_size() const { return _use_texture_size && texture ? texture->size() : Vector2{}; }
 
 Rect2 TextureRect::get_rect() const {
   const Vector2 size = get_size();

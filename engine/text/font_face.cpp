@@ -35,7 +35,7 @@ std::atomic<uint64_t> g_next_face_id{1};
 struct FontFace::Impl {
   std::vector<uint8_t> bytes;
   int index = 0;
-  TTF_Font* probe = nullptr;  // for glyph coverage
+  TTF_Font* probe = nullptr;                               // for glyph coverage
   mutable std::map<std::pair<int, int>, TTF_Font*> fonts;  // (size, synth style) -> font
 
   ~Impl() {

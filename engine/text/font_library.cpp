@@ -71,8 +71,10 @@ std::shared_ptr<Font> FontLibrary::default_font() {
   if (_default || _default_failed) return _default;
   auto font = std::make_shared<Font>();
   auto chinese = face(CHINESE);
-  const std::pair<FontStyle, const char*> styles[] = {
-      {FontStyle::Regular, REGULAR}, {FontStyle::Bold, BOLD}, {FontStyle::Italic, ITALIC}, {FontStyle::BoldItalic, BOLD_ITALIC}};
+  const std::pair<FontStyle, const char*> styles[] = {{FontStyle::Regular, REGULAR},
+                                                      {FontStyle::Bold, BOLD},
+                                                      {FontStyle::Italic, ITALIC},
+                                                      {FontStyle::BoldItalic, BOLD_ITALIC}};
   for (const auto& [style, path] : styles) {
     font->add_face(style, face(path));
     // The Chinese face has one style; SDL_ttf fakes the others.

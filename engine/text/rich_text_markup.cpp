@@ -25,14 +25,22 @@ struct NamedColor {
   Color color;
 };
 constexpr NamedColor NAMED_COLORS[] = {
-    {"white", {1, 1, 1}},           {"black", {0, 0, 0}},
-    {"red", {1, 0, 0}},             {"green", {0, 1, 0}},
-    {"blue", {0, 0, 1}},            {"yellow", {1, 1, 0}},
-    {"cyan", {0, 1, 1}},            {"magenta", {1, 0, 1}},
-    {"gray", {0.745, 0.745, 0.745}}, {"grey", {0.745, 0.745, 0.745}},
-    {"darkgray", {0.663, 0.663, 0.663}}, {"orange", {1, 0.647, 0}},
-    {"purple", {0.627, 0.125, 0.941}}, {"pink", {1, 0.753, 0.796}},
-    {"brown", {0.647, 0.165, 0.165}}, {"transparent", {1, 1, 1, 0}},
+    {"white", {1, 1, 1}},
+    {"black", {0, 0, 0}},
+    {"red", {1, 0, 0}},
+    {"green", {0, 1, 0}},
+    {"blue", {0, 0, 1}},
+    {"yellow", {1, 1, 0}},
+    {"cyan", {0, 1, 1}},
+    {"magenta", {1, 0, 1}},
+    {"gray", {0.745, 0.745, 0.745}},
+    {"grey", {0.745, 0.745, 0.745}},
+    {"darkgray", {0.663, 0.663, 0.663}},
+    {"orange", {1, 0.647, 0}},
+    {"purple", {0.627, 0.125, 0.941}},
+    {"pink", {1, 0.753, 0.796}},
+    {"brown", {0.647, 0.165, 0.165}},
+    {"transparent", {1, 1, 1, 0}},
 };
 
 }  // namespace
@@ -66,10 +74,18 @@ std::vector<TextSpan> RichTextMarkup::parse(std::string_view markup, const TextS
     Color c = color;
     for (const auto& t : open) {
       switch (t.kind) {
-        case TagKind::Bold: s.bold = true; break;
-        case TagKind::Italic: s.italic = true; break;
-        case TagKind::Color: c = t.color; break;
-        case TagKind::FontSize: s.size = t.size; break;
+        case TagKind::Bold:
+          s.bold = true;
+          break;
+        case TagKind::Italic:
+          s.italic = true;
+          break;
+        case TagKind::Color:
+          c = t.color;
+          break;
+        case TagKind::FontSize:
+          s.size = t.size;
+          break;
       }
     }
     return TextSpan{{}, s, c};

@@ -122,7 +122,7 @@ std::vector<TextLayout::Token> TextLayout::itemize() const {
     for (size_t i = 0; i < text.size();) {
       size_t len = 1;
       char32_t cp = utf8::decode(text, i, len);
-      Token::Kind kind = cp == '\n' ? Token::Kind::Newline
+      Token::Kind kind = cp == '\n'                  ? Token::Kind::Newline
                          : (cp == ' ' || cp == '\t') ? Token::Kind::Space
                                                      : Token::Kind::Word;
       // Line feeds, wide characters and (in arbitrary mode) every character stand alone.
@@ -296,9 +296,15 @@ void TextLayout::build() {
   const double box = _width > 0 ? _width : widest;
   for (Line& line : _lines) {
     switch (_alignment) {
-      case HorizontalAlignment::Left: line.x = 0; break;
-      case HorizontalAlignment::Center: line.x = std::floor((box - line.width) / 2); break;
-      case HorizontalAlignment::Right: line.x = box - line.width; break;
+      case HorizontalAlignment::Left:
+        line.x = 0;
+        break;
+      case HorizontalAlignment::Center:
+        line.x = std::floor((box - line.width) / 2);
+        break;
+      case HorizontalAlignment::Right:
+        line.x = box - line.width;
+        break;
     }
   }
   _size = {widest, top};
@@ -336,7 +342,8 @@ int TextLayout::text_width(std::string_view text, const TextStyle& style) {
   size_t run_start = 0;
   Font::FaceChoice run{};
   auto flush = [&](size_t end) {
-    if (run.face && end > run_start) width += cache.measure(*run.face, text.substr(run_start, end - run_start), style.size, run.synth);
+    if (run.face && end > run_start)
+      width += cache.measure(*run.face, text.substr(run_start, end - run_start), style.size, run.synth);
   };
   for (size_t i = 0; i < text.size();) {
     size_t len = 1;

@@ -40,7 +40,7 @@ public:
   };
   struct Line {
     std::vector<Piece> pieces;
-    double x = 0;    // alignment offset within the layout's box
+    double x = 0;  // alignment offset within the layout's box
     double top = 0;
     double width = 0;
     double height = 0;

@@ -93,11 +93,11 @@ size_t offset_of(std::string_view text, size_t n) {
 }
 
 bool is_wide_break(char32_t cp) {
-  return (cp >= 0x2E80 && cp <= 0x9FFF) ||   // CJK radicals, kana, ideographs
-         (cp >= 0xAC00 && cp <= 0xD7AF) ||   // Hangul syllables
-         (cp >= 0xF900 && cp <= 0xFAFF) ||   // compatibility ideographs
-         (cp >= 0xFF00 && cp <= 0xFFEF) ||   // fullwidth forms
-         (cp >= 0x20000 && cp <= 0x2FFFF);   // extension planes
+  return (cp >= 0x2E80 && cp <= 0x9FFF) ||  // CJK radicals, kana, ideographs
+         (cp >= 0xAC00 && cp <= 0xD7AF) ||  // Hangul syllables
+         (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
+         (cp >= 0xFF00 && cp <= 0xFFEF) ||  // fullwidth forms
+         (cp >= 0x20000 && cp <= 0x2FFFF);  // extension planes
 }
 
 }  // namespace zad::utf8

@@ -70,7 +70,9 @@ BaseButton::DrawMode BaseButton::get_draw_mode() const {
   if (_disabled) return DrawMode::Disabled;
   const bool down = _pressing_inside || (_toggle_mode && _toggle_state);
   // A held button is drawn pressed, not hovered, until the pointer leaves it.
-  if (_pressing) return _pressing_inside ? DrawMode::Pressed : (_toggle_mode && _toggle_state ? DrawMode::Pressed : DrawMode::Normal);
+  if (_pressing)
+    return _pressing_inside ? DrawMode::Pressed
+                            : (_toggle_mode && _toggle_state ? DrawMode::Pressed : DrawMode::Normal);
   if (is_hovered()) return down ? DrawMode::HoverPressed : DrawMode::Hover;
   return down ? DrawMode::Pressed : DrawMode::Normal;
 }

@@ -63,9 +63,9 @@ private:
 
   bool _disabled = false;
   bool _toggle_mode = false;
-  bool _toggle_state = false;         // toggle state
-  bool _pressing = false;        // held by the pointer or a key
-  bool _pressing_inside = false; // held and the pointer is over the button
+  bool _toggle_state = false;     // toggle state
+  bool _pressing = false;         // held by the pointer or a key
+  bool _pressing_inside = false;  // held and the pointer is over the button
 };
 
 }  // namespace zad

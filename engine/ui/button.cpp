@@ -57,11 +57,16 @@ void Button::_translation_changed() { refresh(); }
 
 const char* Button::style_name() const {
   switch (get_draw_mode()) {
-    case DrawMode::Normal: return "normal";
-    case DrawMode::Pressed: return "pressed";
-    case DrawMode::Hover: return "hover";
-    case DrawMode::HoverPressed: return has_theme_stylebox("hover_pressed") ? "hover_pressed" : "pressed";
-    case DrawMode::Disabled: return "disabled";
+    case DrawMode::Normal:
+      return "normal";
+    case DrawMode::Pressed:
+      return "pressed";
+    case DrawMode::Hover:
+      return "hover";
+    case DrawMode::HoverPressed:
+      return has_theme_stylebox("hover_pressed") ? "hover_pressed" : "pressed";
+    case DrawMode::Disabled:
+      return "disabled";
   }
   return "normal";
 }
@@ -69,12 +74,16 @@ const char* Button::style_name() const {
 const char* Button::font_color_name() const {
   if (has_focus() && get_draw_mode() == DrawMode::Normal) return "font_focus_color";
   switch (get_draw_mode()) {
-    case DrawMode::Normal: return "font_color";
-    case DrawMode::Pressed: return "font_pressed_color";
-    case DrawMode::Hover: return "font_hover_color";
+    case DrawMode::Normal:
+      return "font_color";
+    case DrawMode::Pressed:
+      return "font_pressed_color";
+    case DrawMode::Hover:
+      return "font_hover_color";
     case DrawMode::HoverPressed:
       return has_theme_color("font_hover_pressed_color") ? "font_hover_pressed_color" : "font_pressed_color";
-    case DrawMode::Disabled: return "font_disabled_color";
+    case DrawMode::Disabled:
+      return "font_disabled_color";
   }
   return "font_color";
 }
@@ -127,12 +136,14 @@ void Button::_draw(Canvas& canvas) {
   if (_alignment == HorizontalAlignment::Right) x += area.size.x - total;
   if (_icon) {
     const Color tint = get_draw_mode() == DrawMode::Disabled ? get_theme_color("icon_disabled_color")
-                                                              : get_theme_color("icon_normal_color");
-    canvas.draw_texture(*_icon, Rect2(x, area.position.y + std::floor((area.size.y - icon_h) / 2), icon_w, icon_h), {}, tint);
+                                                             : get_theme_color("icon_normal_color");
+    canvas.draw_texture(*_icon, Rect2(x, area.position.y + std::floor((area.size.y - icon_h) / 2), icon_w, icon_h), {},
+                        tint);
     x += icon_w + sep;
   }
   if (!_shown.empty()) {
-    _layout.draw(canvas, {x, area.position.y + std::floor((area.size.y - text_size.y) / 2)}, get_theme_color(font_color_name()));
+    _layout.draw(canvas, {x, area.position.y + std::floor((area.size.y - text_size.y) / 2)},
+                 get_theme_color(font_color_name()));
   }
 }
 

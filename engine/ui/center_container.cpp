@@ -4,7 +4,9 @@
 
 namespace zad {
 
-void CenterContainer::bind(ClassBuilder<CenterContainer>& b) { b.field("use_top_left", &CenterContainer::use_top_left); }
+void CenterContainer::bind(ClassBuilder<CenterContainer>& b) {
+  b.field("use_top_left", &CenterContainer::use_top_left);
+}
 
 Vector2 CenterContainer::_get_minimum_size() const {
   if (use_top_left) return {};

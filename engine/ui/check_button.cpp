@@ -16,7 +16,8 @@ CheckButton::CheckButton(std::string text) : CheckButton() { set_text(std::move(
 
 Vector2 CheckButton::switch_size() const {
   if (auto on = get_theme_icon(is_pressed() ? "on" : "off")) return on->size();
-  return {static_cast<double>(get_theme_constant("switch_width")), static_cast<double>(get_theme_constant("switch_height"))};
+  return {static_cast<double>(get_theme_constant("switch_width")),
+          static_cast<double>(get_theme_constant("switch_height"))};
 }
 
 Vector2 CheckButton::_get_minimum_size() const {

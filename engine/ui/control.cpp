@@ -20,22 +20,38 @@ namespace {
 std::array<double, 4> preset_anchors(Control::LayoutPreset p) {
   using P = Control::LayoutPreset;
   switch (p) {
-    case P::TopLeft: return {0, 0, 0, 0};
-    case P::TopRight: return {1, 0, 1, 0};
-    case P::BottomLeft: return {0, 1, 0, 1};
-    case P::BottomRight: return {1, 1, 1, 1};
-    case P::CenterLeft: return {0, 0.5, 0, 0.5};
-    case P::CenterTop: return {0.5, 0, 0.5, 0};
-    case P::CenterRight: return {1, 0.5, 1, 0.5};
-    case P::CenterBottom: return {0.5, 1, 0.5, 1};
-    case P::Center: return {0.5, 0.5, 0.5, 0.5};
-    case P::LeftWide: return {0, 0, 0, 1};
-    case P::TopWide: return {0, 0, 1, 0};
-    case P::RightWide: return {1, 0, 1, 1};
-    case P::BottomWide: return {0, 1, 1, 1};
-    case P::VCenterWide: return {0.5, 0, 0.5, 1};
-    case P::HCenterWide: return {0, 0.5, 1, 0.5};
-    case P::FullRect: return {0, 0, 1, 1};
+    case P::TopLeft:
+      return {0, 0, 0, 0};
+    case P::TopRight:
+      return {1, 0, 1, 0};
+    case P::BottomLeft:
+      return {0, 1, 0, 1};
+    case P::BottomRight:
+      return {1, 1, 1, 1};
+    case P::CenterLeft:
+      return {0, 0.5, 0, 0.5};
+    case P::CenterTop:
+      return {0.5, 0, 0.5, 0};
+    case P::CenterRight:
+      return {1, 0.5, 1, 0.5};
+    case P::CenterBottom:
+      return {0.5, 1, 0.5, 1};
+    case P::Center:
+      return {0.5, 0.5, 0.5, 0.5};
+    case P::LeftWide:
+      return {0, 0, 0, 1};
+    case P::TopWide:
+      return {0, 0, 1, 0};
+    case P::RightWide:
+      return {1, 0, 1, 1};
+    case P::BottomWide:
+      return {0, 1, 1, 1};
+    case P::VCenterWide:
+      return {0.5, 0, 0.5, 1};
+    case P::HCenterWide:
+      return {0, 0.5, 1, 0.5};
+    case P::FullRect:
+      return {0, 0, 1, 1};
   }
   return {0, 0, 0, 0};
 }

@@ -52,10 +52,22 @@ public:
   enum class FocusMode { None = 0, Click = 1, All = 2 };
   enum class GrowDirection { Begin = 0, End = 1, Both = 2 };
   enum class LayoutPreset {
-    TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3,
-    CenterLeft = 4, CenterTop = 5, CenterRight = 6, CenterBottom = 7, Center = 8,
-    LeftWide = 9, TopWide = 10, RightWide = 11, BottomWide = 12,
-    VCenterWide = 13, HCenterWide = 14, FullRect = 15,
+    TopLeft = 0,
+    TopRight = 1,
+    BottomLeft = 2,
+    BottomRight = 3,
+    CenterLeft = 4,
+    CenterTop = 5,
+    CenterRight = 6,
+    CenterBottom = 7,
+    Center = 8,
+    LeftWide = 9,
+    TopWide = 10,
+    RightWide = 11,
+    BottomWide = 12,
+    VCenterWide = 13,
+    HCenterWide = 14,
+    FullRect = 15,
   };
 
   Control();

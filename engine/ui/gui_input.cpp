@@ -13,8 +13,8 @@
 #include "engine/ui/control.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/popup_panel.h"
-#include "engine/ui/text_edit.h"
 #include "engine/ui/scroll_container.h"
+#include "engine/ui/text_edit.h"
 
 namespace zad {
 namespace {
@@ -32,9 +32,14 @@ void ensure_ui_actions(InputMap& map) {
     std::initializer_list<const char*> keys;
   };
   const Default defaults[] = {
-      {"ui_accept", {"Return", "Keypad Enter", "Space"}}, {"ui_cancel", {"Escape"}},
-      {"ui_up", {"Up"}}, {"ui_down", {"Down"}}, {"ui_left", {"Left"}}, {"ui_right", {"Right"}},
-      {"ui_focus_next", {"Tab"}}, {"ui_focus_prev", {}},
+      {"ui_accept", {"Return", "Keypad Enter", "Space"}},
+      {"ui_cancel", {"Escape"}},
+      {"ui_up", {"Up"}},
+      {"ui_down", {"Down"}},
+      {"ui_left", {"Left"}},
+      {"ui_right", {"Right"}},
+      {"ui_focus_next", {"Tab"}},
+      {"ui_focus_prev", {}},
   };
   for (const auto& d : defaults) {
     if (map.has_action(d.action)) continue;
@@ -164,7 +169,8 @@ Control* GuiInput::control_at(Vector2 point) {
     if (CanvasLayer* l = c->get_canvas_layer()) {
       start = {l->layer, 1, 0, l->get_transform(), l->get_transform()};
     }
-    if (auto* parent = dynamic_cast<CanvasItem*>(c->parent())) start.transform = start.base * parent->get_global_transform();
+    if (auto* parent = dynamic_cast<CanvasItem*>(c->parent()))
+      start.transform = start.base * parent->get_global_transform();
   }
   walk(scope, start);
   return best;
@@ -248,7 +254,8 @@ bool GuiInput::handle_pointer(InputEvent& event) {
     Control* popup = exclusive_popup();
     if (popup && !popup->_has_point(popup->get_screen_transform().affine_inverse().xform(pos))) {
       // Outside an exclusive popup nothing reacts; the popup may close.
-      if (auto* p = dynamic_cast<PopupPanel*>(popup); p && p->hide_on_click_outside && !is_wheel(button.button)) p->hide();
+      if (auto* p = dynamic_cast<PopupPanel*>(popup); p && p->hide_on_click_outside && !is_wheel(button.button))
+        p->hide();
       if (!control_at(pos)) return true;
     }
     Control* target = control_at(pos);
@@ -347,8 +354,7 @@ void GuiInput::release_focus(Control* control) {
 namespace {
 
 bool keyboard_focusable(const Control* c) {
-  return c->focus_mode == Control::FocusMode::All && c->is_visible_in_tree() && c->can_process() &&
-         c->can_take_focus();
+  return c->focus_mode == Control::FocusMode::All && c->is_visible_in_tree() && c->can_process() && c->can_take_focus();
 }
 
 }  // namespace

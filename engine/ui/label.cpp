@@ -85,7 +85,8 @@ void Label::set_visible_ratio(double ratio) {
     set_visible_characters(-1);
     return;
   }
-  set_visible_characters(static_cast<int>(std::floor(std::max(0.0, ratio) * static_cast<double>(_layout.char_count()))));
+  set_visible_characters(
+      static_cast<int>(std::floor(std::max(0.0, ratio) * static_cast<double>(_layout.char_count()))));
 }
 
 int Label::get_total_character_count() { return static_cast<int>(_layout.char_count()); }

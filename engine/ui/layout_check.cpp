@@ -26,13 +26,9 @@ bool inside(const Rect2& inner, const Rect2& outer) {
          inner.end().x <= outer.end().x + SLACK && inner.end().y <= outer.end().y + SLACK;
 }
 
-bool overlap(const Rect2& a, const Rect2& b) {
-  return a.grow(-SLACK).intersects(b.grow(-SLACK));
-}
+bool overlap(const Rect2& a, const Rect2& b) { return a.grow(-SLACK).intersects(b.grow(-SLACK)); }
 
-bool is_panel(const Node* n) {
-  return dynamic_cast<const Panel*>(n) || dynamic_cast<const PanelContainer*>(n);
-}
+bool is_panel(const Node* n) { return dynamic_cast<const Panel*>(n) || dynamic_cast<const PanelContainer*>(n); }
 
 // The clipping ancestor (a scroll area) nearest to the control, below the root.
 const Control* clipping_ancestor(const Control& c, const Control& root) {

@@ -140,7 +140,8 @@ Rect2 LineEdit::content_rect() const {
 
 double LineEdit::x_of(int column) const {
   const std::string shown = shown_text();
-  return TextLayout::text_width(std::string_view(shown).substr(0, utf8::offset_of(shown, static_cast<size_t>(column))), style());
+  return TextLayout::text_width(std::string_view(shown).substr(0, utf8::offset_of(shown, static_cast<size_t>(column))),
+                                style());
 }
 
 int LineEdit::column_at(double x) const {
@@ -190,11 +191,20 @@ Vector2 LineEdit::_get_minimum_size() const {
 bool LineEdit::handle_shortcut(const InputEventKey& key) {
   if (!key.is_command_or_control() || key.alt) return false;
   switch (key.keycode) {
-    case SDLK_a: select_all(); return true;
-    case SDLK_c: copy_selection(); return true;
-    case SDLK_x: cut_selection(); return true;
-    case SDLK_v: paste(); return true;
-    default: return false;
+    case SDLK_a:
+      select_all();
+      return true;
+    case SDLK_c:
+      copy_selection();
+      return true;
+    case SDLK_x:
+      cut_selection();
+      return true;
+    case SDLK_v:
+      paste();
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -275,10 +285,16 @@ void LineEdit::_gui_input(InputEvent& event) {
         move_caret(by_word ? word_after() : _caret + 1, key->shift);
       }
       break;
-    case SDLK_HOME: move_caret(0, key->shift); break;
-    case SDLK_END: move_caret(length(), key->shift); break;
+    case SDLK_HOME:
+      move_caret(0, key->shift);
+      break;
+    case SDLK_END:
+      move_caret(length(), key->shift);
+      break;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: text_submitted.emit(_text); break;
+    case SDLK_KP_ENTER:
+      text_submitted.emit(_text);
+      break;
     default:
       if (!editable || !is_typing_key(key->keycode)) return;
       break;
@@ -300,7 +316,8 @@ void LineEdit::_draw(Canvas& canvas) {
   if (has_selection()) {
     const double from = std::clamp(x_of(get_selection_from()) - _scroll, 0.0, area.size.x);
     const double to = std::clamp(x_of(get_selection_to()) - _scroll, 0.0, area.size.x);
-    canvas.draw_rect(Rect2(area.position.x + std::round(from), y, std::round(to - from), m.line_skip), get_theme_color("selection_color"));
+    canvas.draw_rect(Rect2(area.position.x + std::round(from), y, std::round(to - from), m.line_skip),
+                     get_theme_color("selection_color"));
   }
   // Only the characters that fit the field are drawn: the renderer does not clip.
   const int n = static_cast<int>(utf8::length(shown));
@@ -309,8 +326,11 @@ void LineEdit::_draw(Canvas& canvas) {
   int last = first;
   const double start_x = placeholder ? 0 : x_of(first);
   while (last < n) {
-    const double right = (placeholder ? TextLayout::text_width(std::string_view(shown).substr(0, utf8::offset_of(shown, static_cast<size_t>(last + 1))), st)
-                                      : x_of(last + 1)) - start_x;
+    const double right =
+        (placeholder ? TextLayout::text_width(
+                           std::string_view(shown).substr(0, utf8::offset_of(shown, static_cast<size_t>(last + 1))), st)
+                     : x_of(last + 1)) -
+        start_x;
     if (right > area.size.x) break;
     ++last;
   }
@@ -319,10 +339,14 @@ void LineEdit::_draw(Canvas& canvas) {
   TextLayout text;
   text.set_text(std::string_view(shown).substr(b, e - b), st);
   const double text_x = area.position.x + (placeholder ? 0 : start_x - _scroll);
-  text.draw(canvas, {text_x, y}, get_theme_color(placeholder ? "font_placeholder_color" : editable ? "font_color" : "font_readonly_color"));
+  text.draw(canvas, {text_x, y},
+            get_theme_color(placeholder ? "font_placeholder_color"
+                            : editable  ? "font_color"
+                                        : "font_readonly_color"));
   if (has_focus() && editable) {
     const double cx = area.position.x + x_of(_caret) - _scroll;
-    canvas.draw_rect(Rect2(std::round(cx), y, get_theme_constant("caret_width"), m.line_skip), get_theme_color("caret_color"));
+    canvas.draw_rect(Rect2(std::round(cx), y, get_theme_constant("caret_width"), m.line_skip),
+                     get_theme_color("caret_color"));
   }
 }
 

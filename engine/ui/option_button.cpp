@@ -100,9 +100,7 @@ void OptionButton::select(int index) {
   refresh_text();
 }
 
-void OptionButton::refresh_text() {
-  set_text(get_item_text(_selected));
-}
+void OptionButton::refresh_text() { set_text(get_item_text(_selected)); }
 
 Value OptionButton::get_items_value() const {
   ValueList texts;
@@ -120,9 +118,7 @@ void OptionButton::set_items_value(Value items) {
   select(keep >= 0 ? keep : (_items.empty() ? -1 : 0));
 }
 
-bool OptionButton::is_popup_open() const {
-  return _popup->is_open();
-}
+bool OptionButton::is_popup_open() const { return _popup->is_open(); }
 
 void OptionButton::_pressed() {
   if (_press_closed_list) {
@@ -172,9 +168,7 @@ void OptionButton::show_popup() {
   }
 }
 
-void OptionButton::hide_popup() {
-  _popup->hide();
-}
+void OptionButton::hide_popup() { _popup->hide(); }
 
 void OptionButton::choose(int index) {
   hide_popup();
@@ -182,9 +176,7 @@ void OptionButton::choose(int index) {
   item_selected.emit(index);
 }
 
-double OptionButton::arrow_space() const {
-  return get_theme_constant("arrow_margin") + 16;
-}
+double OptionButton::arrow_space() const { return get_theme_constant("arrow_margin") + 16; }
 
 Vector2 OptionButton::_get_minimum_size() const {
   // Wide enough for its longest item, so the button does not jump with the choice.

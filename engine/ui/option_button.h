@@ -23,7 +23,7 @@ class PopupPanel;
 class VBoxContainer;
 
 class OptionButton : public Registered<OptionButton, Button> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "OptionButton";
   static void bind(ClassBuilder<OptionButton>& b);
 
@@ -57,10 +57,10 @@ class OptionButton : public Registered<OptionButton, Button> {
   Vector2 _get_minimum_size() const override;
   void _draw(Canvas& canvas) override;
 
- protected:
+protected:
   void _pressed() override;
 
- private:
+private:
   struct Item {
     std::string text;
     int id = 0;

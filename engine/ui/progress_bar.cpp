@@ -31,12 +31,16 @@ void ProgressBar::_draw(Canvas& canvas) {
     if (auto fill = get_theme_stylebox("fill")) {
       Rect2 f = r;
       switch (fill_mode) {
-        case FillMode::BeginToEnd: f.size.x = std::round(r.size.x * ratio); break;
+        case FillMode::BeginToEnd:
+          f.size.x = std::round(r.size.x * ratio);
+          break;
         case FillMode::EndToBegin:
           f.size.x = std::round(r.size.x * ratio);
           f.position.x = r.end().x - f.size.x;
           break;
-        case FillMode::TopToBottom: f.size.y = std::round(r.size.y * ratio); break;
+        case FillMode::TopToBottom:
+          f.size.y = std::round(r.size.y * ratio);
+          break;
         case FillMode::BottomToTop:
           f.size.y = std::round(r.size.y * ratio);
           f.position.y = r.end().y - f.size.y;
@@ -49,7 +53,8 @@ void ProgressBar::_draw(Canvas& canvas) {
     TextLayout text;
     text.set_text(std::to_string(static_cast<int>(std::round(ratio * 100))) + "%", theme_text_style());
     const Vector2 s = text.size();
-    text.draw(canvas, {std::floor((r.size.x - s.x) / 2), std::floor((r.size.y - s.y) / 2)}, get_theme_color("font_color"));
+    text.draw(canvas, {std::floor((r.size.x - s.x) / 2), std::floor((r.size.y - s.y) / 2)},
+              get_theme_color("font_color"));
   }
 }
 

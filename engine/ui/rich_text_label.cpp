@@ -10,7 +10,8 @@ void RichTextLabel::bind(ClassBuilder<RichTextLabel>& b) {
   b.property("text", &RichTextLabel::get_text, &RichTextLabel::set_text);
   b.property("bbcode_enabled", &RichTextLabel::get_bbcode_enabled, &RichTextLabel::set_bbcode_enabled);
   b.property("fit_content", &RichTextLabel::get_fit_content, &RichTextLabel::set_fit_content);
-  b.property("horizontal_alignment", &RichTextLabel::get_horizontal_alignment, &RichTextLabel::set_horizontal_alignment);
+  b.property("horizontal_alignment", &RichTextLabel::get_horizontal_alignment,
+             &RichTextLabel::set_horizontal_alignment);
   b.property("autowrap_mode", &RichTextLabel::get_autowrap_mode, &RichTextLabel::set_autowrap_mode);
   b.property("visible_characters", &RichTextLabel::get_visible_characters, &RichTextLabel::set_visible_characters);
   b.property("visible_ratio", &RichTextLabel::get_visible_ratio, &RichTextLabel::set_visible_ratio);
@@ -101,7 +102,8 @@ void RichTextLabel::rebuild() {
         span.style.font = get_theme_font(it.font);
         span.style.bold = span.style.italic = false;
       }
-      if (has_theme_font_size(it.size) && span.style.size == normal.size) span.style.size = get_theme_font_size(it.size);
+      if (has_theme_font_size(it.size) && span.style.size == normal.size)
+        span.style.size = get_theme_font_size(it.size);
     }
   }
   _layout.set_spans(std::move(spans));
@@ -131,7 +133,8 @@ void RichTextLabel::set_visible_ratio(double ratio) {
     set_visible_characters(-1);
     return;
   }
-  set_visible_characters(static_cast<int>(std::floor(std::max(0.0, ratio) * static_cast<double>(_layout.char_count()))));
+  set_visible_characters(
+      static_cast<int>(std::floor(std::max(0.0, ratio) * static_cast<double>(_layout.char_count()))));
 }
 
 int RichTextLabel::get_total_character_count() { return static_cast<int>(_layout.char_count()); }

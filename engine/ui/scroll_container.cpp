@@ -186,7 +186,8 @@ void ScrollContainer::_gui_input(InputEvent& event) {
 void ScrollContainer::_draw(Canvas& canvas) {
   for (bool vertical : {true, false}) {
     if (!bar_visible(vertical)) continue;
-    const Color c = _dragging == (vertical ? 1 : 0) ? get_theme_color("scroll_hover_color") : get_theme_color("scroll_color");
+    const Color c =
+        _dragging == (vertical ? 1 : 0) ? get_theme_color("scroll_hover_color") : get_theme_color("scroll_color");
     canvas.draw_rect(thumb_rect(vertical), c);
   }
 }

@@ -100,7 +100,8 @@ void Slider::_draw(Canvas& canvas) {
   const double len = (_vertical ? size.y : size.x) - g;
   const double at = g / 2 + (_vertical ? (1.0 - ratio) : ratio) * std::max(0.0, len);
   if (auto area = get_theme_stylebox(lit ? "grabber_area_highlight" : "grabber_area")) {
-    Rect2 filled = _vertical ? Rect2(track.position.x, at, track.size.x, size.y - at) : Rect2(0, track.position.y, at, track.size.y);
+    Rect2 filled = _vertical ? Rect2(track.position.x, at, track.size.x, size.y - at)
+                             : Rect2(0, track.position.y, at, track.size.y);
     area->draw(canvas, filled);
   }
   const Vector2 centre = _vertical ? Vector2{size.x / 2, at} : Vector2{at, size.y / 2};

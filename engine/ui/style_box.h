@@ -40,7 +40,9 @@ public:
   // As a property: one number or [left, top, right, bottom].
   Value get_content_margin_value() const;
   void set_content_margin_value(Value v);
-  Vector2 minimum_size() const { return {content_margin[0] + content_margin[2], content_margin[1] + content_margin[3]}; }
+  Vector2 minimum_size() const {
+    return {content_margin[0] + content_margin[2], content_margin[1] + content_margin[3]};
+  }
   // The part of `rect` left for content.
   Rect2 content_rect(const Rect2& rect) const;
 

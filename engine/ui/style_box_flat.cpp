@@ -1,7 +1,7 @@
 #include "engine/ui/style_box_flat.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/canvas.h"
@@ -80,17 +80,28 @@ void StyleBoxFlat::draw(Canvas& canvas, const Rect2& rect) const {
       canvas.draw_rect({{rect.end().x - r, rect.position.y + t}, {r, rect.size.y - t - b}}, border_color);
     }
     if (draw_center && bg_color.a > 0) {
-      Rect2 inner = has_border ? Rect2(rect.position + Vector2{border_width[0], border_width[1]},
-                                       rect.size - Vector2{border_width[0] + border_width[2], border_width[1] + border_width[3]})
-                               : rect;
+      Rect2 inner =
+          has_border ? Rect2(rect.position + Vector2{border_width[0], border_width[1]},
+                             rect.size - Vector2{border_width[0] + border_width[2], border_width[1] + border_width[3]})
+                     : rect;
       if (inner.size.x > 0 && inner.size.y > 0) canvas.draw_rect(inner, bg_color);
     }
     return;
   }
   const int w = static_cast<int>(std::ceil(rect.size.x - 1e-6)), h = static_cast<int>(std::ceil(rect.size.y - 1e-6));
-  std::vector<double> key{static_cast<double>(w), static_cast<double>(h), rect.size.x, rect.size.y,
-                          bg_color.r, bg_color.g, bg_color.b, bg_color.a, border_color.r, border_color.g,
-                          border_color.b, border_color.a, draw_center ? 1.0 : 0.0};
+  std::vector<double> key{static_cast<double>(w),
+                          static_cast<double>(h),
+                          rect.size.x,
+                          rect.size.y,
+                          bg_color.r,
+                          bg_color.g,
+                          bg_color.b,
+                          bg_color.a,
+                          border_color.r,
+                          border_color.g,
+                          border_color.b,
+                          border_color.a,
+                          draw_center ? 1.0 : 0.0};
   key.insert(key.end(), border_width.begin(), border_width.end());
   key.insert(key.end(), corner_radius.begin(), corner_radius.end());
   auto it = std::find_if(_rasters.begin(), _rasters.end(), [&](const Raster& r) { return r.key == key; });
@@ -148,7 +159,8 @@ bool StyleBoxFlat::read(const ValueDict& d, std::string* error) {
     return false;
   };
   if (const Value* v = d.find("bg_color"); v && !ValueConvert<Color>::from(*v, bg_color)) return bad("bg_color");
-  if (const Value* v = d.find("border_color"); v && !ValueConvert<Color>::from(*v, border_color)) return bad("border_color");
+  if (const Value* v = d.find("border_color"); v && !ValueConvert<Color>::from(*v, border_color))
+    return bad("border_color");
   if (const Value* v = d.find("draw_center")) {
     if (!v->is_bool()) return bad("draw_center");
     draw_center = v->as_bool();

@@ -20,7 +20,7 @@ public:
 
   Color bg_color{0.2, 0.2, 0.2, 1};
   bool draw_center = true;
-  std::array<double, 4> border_width{0, 0, 0, 0};   // left, top, right, bottom
+  std::array<double, 4> border_width{0, 0, 0, 0};  // left, top, right, bottom
   Color border_color{0.8, 0.8, 0.8, 1};
   std::array<double, 4> corner_radius{0, 0, 0, 0};  // top-left, top-right, bottom-right, bottom-left
   // Points per rounded corner in files that say it; the rasterised corners are smooth anyway.

@@ -31,7 +31,9 @@ std::vector<std::string> split_lines(std::string_view text) {
 
 int char_count(const std::string& s) { return static_cast<int>(utf8::length(s)); }
 
-std::string cut_at(const std::string& s, int column) { return s.substr(0, utf8::offset_of(s, static_cast<size_t>(column))); }
+std::string cut_at(const std::string& s, int column) {
+  return s.substr(0, utf8::offset_of(s, static_cast<size_t>(column)));
+}
 std::string from(const std::string& s, int column) { return s.substr(utf8::offset_of(s, static_cast<size_t>(column))); }
 
 }  // namespace
@@ -164,7 +166,8 @@ int TextEdit::visible_line_count() const {
 
 double TextEdit::x_of(int line, int column) const {
   const std::string& s = get_line(line);
-  return TextLayout::text_width(std::string_view(s).substr(0, utf8::offset_of(s, static_cast<size_t>(column))), style());
+  return TextLayout::text_width(std::string_view(s).substr(0, utf8::offset_of(s, static_cast<size_t>(column))),
+                                style());
 }
 
 void TextEdit::keep_caret_visible() {
@@ -223,11 +226,20 @@ TextEdit::Spot TextEdit::spot_at(Vector2 point) const {
 bool TextEdit::handle_shortcut(const InputEventKey& key) {
   if (!key.is_command_or_control() || key.alt) return false;
   switch (key.keycode) {
-    case SDLK_a: select_all(); return true;
-    case SDLK_c: copy_selection(); return true;
-    case SDLK_x: cut_selection(); return true;
-    case SDLK_v: paste(); return true;
-    default: return false;
+    case SDLK_a:
+      select_all();
+      return true;
+    case SDLK_c:
+      copy_selection();
+      return true;
+    case SDLK_x:
+      cut_selection();
+      return true;
+    case SDLK_v:
+      paste();
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -334,8 +346,12 @@ void TextEdit::_gui_input(InputEvent& event) {
         move_caret(s.line, s.column, extend);
       }
       break;
-    case SDLK_UP: move_caret(_line - 1, _column, extend); break;
-    case SDLK_DOWN: move_caret(_line + 1, _column, extend); break;
+    case SDLK_UP:
+      move_caret(_line - 1, _column, extend);
+      break;
+    case SDLK_DOWN:
+      move_caret(_line + 1, _column, extend);
+      break;
     case SDLK_HOME:
       if (by_word) {
         move_caret(0, 0, extend);
@@ -379,13 +395,18 @@ void TextEdit::_draw(Canvas& canvas) {
       const double x1 = l == sel_to.line ? x_of(l, sel_to.column) : x_of(l, char_count(get_line(l))) + lh / 3;
       const double a = std::min(x0, area.size.x);
       const double b = std::min(x1, area.size.x);
-      if (b > a) canvas.draw_rect(Rect2(area.position.x + std::round(a), area.position.y + i * lh, std::round(b - a), lh), get_theme_color("selection_color"));
+      if (b > a)
+        canvas.draw_rect(Rect2(area.position.x + std::round(a), area.position.y + i * lh, std::round(b - a), lh),
+                         get_theme_color("selection_color"));
     }
     const std::string& line = placeholder ? _placeholder : _lines[static_cast<size_t>(l)];
     std::string shown = placeholder ? tr(line) : line;
     // Cut at the field's edge: the renderer does not clip.
     int fit = char_count(shown);
-    while (fit > 0 && TextLayout::text_width(std::string_view(shown).substr(0, utf8::offset_of(shown, static_cast<size_t>(fit))), st) > area.size.x) --fit;
+    while (fit > 0 &&
+           TextLayout::text_width(std::string_view(shown).substr(0, utf8::offset_of(shown, static_cast<size_t>(fit))),
+                                  st) > area.size.x)
+      --fit;
     shown.resize(utf8::offset_of(shown, static_cast<size_t>(fit)));
     TextLayout text;
     text.set_text(shown, st);
@@ -394,8 +415,9 @@ void TextEdit::_draw(Canvas& canvas) {
   if (has_focus() && editable && _line >= _first_visible && _line < _first_visible + visible) {
     const double cx = area.position.x + x_of(_line, _column);
     if (cx <= area.end().x) {
-      canvas.draw_rect(Rect2(std::round(cx), area.position.y + (_line - _first_visible) * lh, get_theme_constant("caret_width"), lh),
-                       get_theme_color("caret_color"));
+      canvas.draw_rect(
+          Rect2(std::round(cx), area.position.y + (_line - _first_visible) * lh, get_theme_constant("caret_width"), lh),
+          get_theme_color("caret_color"));
     }
   }
 }

@@ -36,7 +36,8 @@ const Texture* TextureButton::current_texture() const {
     case DrawMode::Disabled:
       if (texture_disabled) pick = &texture_disabled;
       break;
-    case DrawMode::Normal: break;
+    case DrawMode::Normal:
+      break;
   }
   return pick->get();
 }
@@ -55,7 +56,8 @@ bool TextureButton::_has_point(Vector2 point) const {
 
 void TextureButton::_draw(Canvas& canvas) {
   if (const Texture* t = current_texture()) canvas.draw_texture(*t, get_rect(), {}, {1, 1, 1, 1}, flip_h, flip_v);
-  if (has_focus() && texture_focused) canvas.draw_texture(*texture_focused, get_rect(), {}, {1, 1, 1, 1}, flip_h, flip_v);
+  if (has_focus() && texture_focused)
+    canvas.draw_texture(*texture_focused, get_rect(), {}, {1, 1, 1, 1}, flip_h, flip_v);
 }
 
 }  // namespace zad

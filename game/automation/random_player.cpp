@@ -55,9 +55,7 @@ std::vector<const BaseButton*> forbidden(SceneTree& tree) {
   return out;
 }
 
-bool on_game_screen(SceneTree& tree) {
-  return tree.current_scene() && tree.current_scene()->is_class("GameManager");
-}
+bool on_game_screen(SceneTree& tree) { return tree.current_scene() && tree.current_scene()->is_class("GameManager"); }
 
 }  // namespace
 

@@ -31,7 +31,7 @@ class Node;
 namespace zad::game {
 
 class RandomPlayer {
- public:
+public:
   static constexpr const char* SLOTS[] = {"Soak 1", "Soak 2", "Soak 3"};
 
   explicit RandomPlayer(uint64_t seed) : _random(seed) {}
@@ -44,7 +44,7 @@ class RandomPlayer {
   int64_t saves() const { return _saves; }
   int64_t loads() const { return _loads; }
 
- private:
+private:
   void click(SceneTree& tree, Vector2 at);
   void key(SceneTree& tree, const char* name);
   bool click_a_button(SceneTree& tree);

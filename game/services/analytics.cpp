@@ -11,8 +11,8 @@
 #include "game/common/custom_resources/progress_store.h"
 #include "game/services/file.h"
 #include "game/services/services.h"
-#include "narrative/runner/dialogue_runner.h"
 #include "game/story/variable_paths.h"
+#include "narrative/runner/dialogue_runner.h"
 
 namespace zad::game {
 

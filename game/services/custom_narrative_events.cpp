@@ -1,6 +1,7 @@
 #include "game/services/custom_narrative_events.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/resources/resource_loader.h"
 #include "game/common/custom_resources/progress_store.h"
 #include "game/services/analytics.h"
@@ -14,7 +15,6 @@
 #include "game/ui/narrative/styles/dialogue_styles.h"
 #include "narrative/runner/command_registry.h"
 #include "narrative/runner/dialogue_runner.h"
-#include "engine/core/strings.h"
 
 namespace zad::game {
 

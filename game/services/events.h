@@ -21,7 +21,7 @@ public:
   Signal<std::string> change_room_and_stop_timeline;  // new_room
   Signal<int> hover_gradient_screen_shadow;           // side of the hovered door
   Signal<> unhover_gradient_screen_shadow;
-  Signal<std::string> change_room_temperature;        // "warm", "cold", ...
+  Signal<std::string> change_room_temperature;  // "warm", "cold", ...
 };
 
 // A confirmation request: what runs when the player confirms and what runs on back (empty:

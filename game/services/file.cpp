@@ -8,11 +8,11 @@
 #include "game/services/global.h"
 #include "game/services/services.h"
 #include "game/stages/game_manager.h"
+#include "game/story/variable_paths.h"
 #include "narrative/history/seen_history.h"
 #include "narrative/runner/dialogue_runner.h"
 #include "narrative/saves/save_store.h"
 #include "narrative/timeline/timeline_event.h"
-#include "game/story/variable_paths.h"
 
 namespace zad::game {
 
@@ -195,9 +195,7 @@ std::string File::resolve_save_slot(const std::string& slot_name, bool is_autosa
   return r->saves().default_slot_name();
 }
 
-std::string File::resolve_load_slot(const std::string& slot_name) const {
-  return resolve_save_slot(slot_name, false);
-}
+std::string File::resolve_load_slot(const std::string& slot_name) const { return resolve_save_slot(slot_name, false); }
 
 // --- saving ---
 
@@ -229,17 +227,13 @@ FileError File::save_game(const std::string& slot_name, bool is_autosave, Thumbn
   return FileError::Ok;
 }
 
-std::shared_ptr<Texture> File::capture_thumbnail() const {
-  return _thumbnails.capture(get_tree());
-}
+std::shared_ptr<Texture> File::capture_thumbnail() const { return _thumbnails.capture(get_tree()); }
 
 void File::prepare_save_thumbnail(bool force) {
   if (DialogueRunner* r = runner()) _thumbnails.prepare(r->saves(), get_tree(), force);
 }
 
-void File::reset_prepared_thumbnail() {
-  _thumbnails.reset();
-}
+void File::reset_prepared_thumbnail() { _thumbnails.reset(); }
 
 ValueDict File::make_extra_info(const ValueDict& extra_info, const std::string& force_room) const {
   ValueDict info;
@@ -335,7 +329,8 @@ SlotWriteOutcome File::write_for_store(const std::string& slot, bool is_autosave
   _saves.enqueue(std::move(job));
   // The store's callers expect the slot on disk when it answers.
   settle_writes();
-  if (!_last_slot_result || _last_slot_result->slot_name != slot) return {SaveError::WriteFailed, "the save was not written"};
+  if (!_last_slot_result || _last_slot_result->slot_name != slot)
+    return {SaveError::WriteFailed, "the save was not written"};
   if (_last_slot_result->error == FileError::Ok) return {};
   return {save_error_from(_last_slot_result->error), _last_slot_result->message};
 }
@@ -383,9 +378,7 @@ void File::on_saved(const SlotSaved& notice) {
   if (Global* run = run_state(); run && !notice.is_autosave) run->current_slot_name = slot;
 }
 
-void File::flush_saves() {
-  settle_writes();
-}
+void File::flush_saves() { settle_writes(); }
 
 // --- autosaves ---
 
@@ -534,9 +527,7 @@ void File::reset_visited_history_for_slot(const std::string& slot_name) {
 
 // --- progress records ---
 
-bool File::is_unlockable_unlocked(const std::string& path) const {
-  return _progress.is_unlockable_unlocked(path);
-}
+bool File::is_unlockable_unlocked(const std::string& path) const { return _progress.is_unlockable_unlocked(path); }
 
 bool File::set_unlockable_unlocked(const std::string& path, bool unlocked) {
   return _progress.set_unlockable_unlocked(path, unlocked);

@@ -1,10 +1,10 @@
 #pragma once
 // File: the persistence service. It writes every save slot through its worker: its own requests,
 // and the runner's save store's (plugged in as the store's slot writer at start; the store's own
-// autosave handlers are switched off, since the game autosaves on its own schedule). It keeps the cross-slot seen-text record with skip-seen, and
-// owns the progress records (meta progress, unlocks, game context) through its ProgressStore.
-// Created at start before anything asks it for a record; lives for the whole run and keeps
-// running while the tree is paused, so that save completions arrive under the pause menu.
+// autosave handlers are switched off, since the game autosaves on its own schedule). It keeps the cross-slot seen-text
+// record with skip-seen, and owns the progress records (meta progress, unlocks, game context) through its
+// ProgressStore. Created at start before anything asks it for a record; lives for the whole run and keeps running while
+// the tree is paused, so that save completions arrive under the pause menu.
 //
 // Saving: a request builds a SaveJob on the main loop (a deep copy of the runner's state, the
 // slot info, a thumbnail image of its own, the password) and queues it; the SaveQueue's one

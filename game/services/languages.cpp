@@ -26,7 +26,8 @@ DialogueRunner* story_runner() {
 
 void Languages::_ready() {
   DialogueRunner* runner = story_runner();
-  const Value stored = runner ? runner->saves().global_setting(LANGUAGE_KEY, Value(0), is_index, EXPECTED_INDEX) : Value(0);
+  const Value stored =
+      runner ? runner->saves().global_setting(LANGUAGE_KEY, Value(0), is_index, EXPECTED_INDEX) : Value(0);
   change_locale(static_cast<int>(stored.as_int(0)), false);
 }
 

@@ -8,8 +8,8 @@
 #include "game/services/events.h"
 #include "game/services/file.h"
 #include "game/services/services.h"
-#include "narrative/runner/dialogue_runner.h"
 #include "game/story/variable_paths.h"
+#include "narrative/runner/dialogue_runner.h"
 
 namespace zad::game {
 
@@ -77,7 +77,8 @@ void Music::_ready() {
   set_output_volume(0.0);
   // The services after this one do not exist yet, so ask for the bus itself.
   GameServices* services = GameServices::current();
-  if (Events* bus = services ? services->events.get() : nullptr) bus->room.on_load.connect(this, &Music::on_room_loaded);
+  if (Events* bus = services ? services->events.get() : nullptr)
+    bus->room.on_load.connect(this, &Music::on_room_loaded);
   start_when_runner_ready();
 }
 

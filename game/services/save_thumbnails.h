@@ -19,7 +19,7 @@ namespace zad::game {
 enum class ThumbnailMode { None = 0, TakeAndStore = 1, StoreOnly = 2 };
 
 class SaveThumbnails {
- public:
+public:
   // Where pictures come from: the whole viewport as it is shown now, any size (it is resized).
   // Unset, the display's renderer is read (drawn first in headless runs, which draw only on
   // demand); without a display there is no picture.
@@ -38,7 +38,7 @@ class SaveThumbnails {
   // becomes the store's latest thumbnail.
   std::shared_ptr<const Texture> for_save(SaveStore& store, SceneTree* tree, ThumbnailMode mode);
 
- private:
+private:
   ViewportCapture _capture;
   bool _prepared = false;
 };

@@ -7,10 +7,10 @@
 #include "engine/resources/resource_loader.h"
 #include "game/common/utils/ui_utils.h"
 #include "game/services/events.h"
-#include "game/stages/rooms/common/door_area_2d.h"
 #include "game/services/file.h"
-#include "game/stages/main_scene/player.h"
 #include "game/services/services.h"
+#include "game/stages/main_scene/player.h"
+#include "game/stages/rooms/common/door_area_2d.h"
 #include "game/story/variable_paths.h"
 #include "game/ui/common/color_rect_fade.h"
 #include "game/ui/overlay_menu/overlay_menu.h"
@@ -60,7 +60,8 @@ Task GameManager::start_game_screen() {
 
   File& f = file();
   if (!f.game_loaded.is_connected(this)) {
-    f.game_loaded.connect(this, [this](const std::string& slot, const ValueDict& info) { _on_game_loaded(slot, info); });
+    f.game_loaded.connect(this,
+                          [this](const std::string& slot, const ValueDict& info) { _on_game_loaded(slot, info); });
   }
 
   co_await load_room();
@@ -142,9 +143,7 @@ Task GameManager::load_room(std::string target_room, bool save_current) {
 
 Task GameManager::change_room(std::string new_room) { return room_change(std::move(new_room), false); }
 
-Task GameManager::change_room_and_stop_timeline(std::string new_room) {
-  return room_change(std::move(new_room), true);
-}
+Task GameManager::change_room_and_stop_timeline(std::string new_room) { return room_change(std::move(new_room), true); }
 
 Task GameManager::room_change(std::string new_room, bool stop_timeline) {
   // A change asked for while a room is still loading (a timeline's line advanced in the black, a

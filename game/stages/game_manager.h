@@ -5,9 +5,9 @@
 // room is left and another once the new one is shown), pauses into the pause menu and returns to
 // the title. The game scene's own node (MainScene) adds the event-bus listeners.
 //
-// Scene layout it expects under itself: "UI/OverlayMenu" (the pause menu), "DefaultCamera2D", the fade named by the SceneManager setting, and the current room.
-// Lives from the screen's start until change_scenes swaps it out; when it leaves the tree the
-// dialogue runner's autosave is switched off.
+// Scene layout it expects under itself: "UI/OverlayMenu" (the pause menu), "DefaultCamera2D", the fade named by the
+// SceneManager setting, and the current room. Lives from the screen's start until change_scenes swaps it out; when it
+// leaves the tree the dialogue runner's autosave is switched off.
 
 #include <string>
 

@@ -60,7 +60,8 @@ inline constexpr const char* ZAD_TRUE_ENDING_FINAL = "zad_true_ending_final";
 // Examining the creature.
 namespace examination {
 inline constexpr const char* ZAD_NIGHT5_END = "zad_night5_end";
-inline constexpr const char* ZAD_EXPLORE_ZOOM_EYES_STARING_CONTEST_ZAD_WIN = "zad_explore_zoom_eyes_staring_contest_zad_win";
+inline constexpr const char* ZAD_EXPLORE_ZOOM_EYES_STARING_CONTEST_ZAD_WIN =
+    "zad_explore_zoom_eyes_staring_contest_zad_win";
 inline constexpr const char* ZAD_EXPLORE_ZOOM_IN_TOO_MUCH = "zad_explore_zoom_in_too_much";
 }  // namespace examination
 

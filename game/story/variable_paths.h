@@ -29,7 +29,6 @@ inline constexpr const char* SCENE_STATE = "ZADRoute.SceneState";
 inline constexpr const char* UNPACKED = "ZADRoute.SceneState.unpacked";
 inline constexpr const char* NIGHT6_INTERACTED_OBJECTS = "ZADRoute.Night6InteractedObjects";
 
-
 // Flags and values of single rooms and objects.
 inline constexpr const char* BEDROOM_DAY1_VISITED = "ZADRoute.SceneState.bedroom_day1_visited";
 inline constexpr const char* BEDROOM_WINDOW_OPEN = "ZADRoute.SceneState.bedroom_window_open";

@@ -2,6 +2,7 @@
 
 #include "engine/core/class_registry.h"
 #include "game/ui/overlay_menu/custom_on_off_check_box.h"
+#include "game/ui/overlay_menu/link_popup.h"
 #include "game/ui/overlay_menu/load_menu.h"
 #include "game/ui/overlay_menu/menu.h"
 #include "game/ui/overlay_menu/overlay_menu.h"
@@ -11,7 +12,6 @@
 #include "game/ui/overlay_menu/save_slot_menu_base.h"
 #include "game/ui/overlay_menu/settings_menu.h"
 #include "game/ui/overlay_menu/title_save_slot.h"
-#include "game/ui/overlay_menu/link_popup.h"
 #include "game/ui/overlay_menu/warning_popup.h"
 #include "game/ui/title/continue_game_container.h"
 #include "game/ui/title/menu_decoration_pipes.h"

@@ -36,9 +36,7 @@ BackgroundHolder::BackgroundHolder() {
   mouse_filter = MouseFilter::Ignore;  // nothing shown yet
 }
 
-NarrativeBackground* BackgroundHolder::current() const {
-  return _current.get();
-}
+NarrativeBackground* BackgroundHolder::current() const { return _current.get(); }
 
 std::unique_ptr<NarrativeBackground> BackgroundHolder::load(std::string_view path) const {
   ResourceLoader* loader = ResourceLoader::current();
@@ -96,9 +94,7 @@ bool BackgroundHolder::show_background(std::string_view path, double fade_second
   return true;
 }
 
-void BackgroundHolder::clear_background(double fade_seconds) {
-  replace(nullptr, {}, fade_seconds);
-}
+void BackgroundHolder::clear_background(double fade_seconds) { replace(nullptr, {}, fade_seconds); }
 
 void BackgroundHolder::replace(std::unique_ptr<NarrativeBackground> next, std::string path, double fade_seconds) {
   NarrativeBackground* old = current();
@@ -147,8 +143,6 @@ void BackgroundHolder::update_pointer_filter() {
   if (NarrativeBackground* b = current()) b->mouse_filter = blocks ? MouseFilter::Pass : MouseFilter::Ignore;
 }
 
-void BackgroundHolder::_gui_input(InputEvent& event) {
-  blocked_input.emit(&event);
-}
+void BackgroundHolder::_gui_input(InputEvent& event) { blocked_input.emit(&event); }
 
 }  // namespace zad

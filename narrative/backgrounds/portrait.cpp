@@ -27,9 +27,7 @@ void Portrait::bind(ClassBuilder<Portrait>& b) {
   b.property("speaking", &Portrait::is_speaking, &Portrait::set_speaking);
 }
 
-Portrait::Portrait() {
-  mouse_filter = MouseFilter::Ignore;
-}
+Portrait::Portrait() { mouse_filter = MouseFilter::Ignore; }
 
 void Portrait::set_color(const Color& color) {
   _color = color;

@@ -28,13 +28,9 @@ SeenHistory::SeenHistory(DialogueRunner& runner, SaveStore& store) : _runner(run
   _store.saved.connect(this, [this](const SlotSaved& notice) { on_saved(notice); });
 }
 
-SeenHistory::~SeenHistory() {
-  _runner.set_visited_test(nullptr);
-}
+SeenHistory::~SeenHistory() { _runner.set_visited_test(nullptr); }
 
-void SeenHistory::set_key(std::string key) {
-  _key = key.empty() ? std::string(DEFAULT_KEY) : std::move(key);
-}
+void SeenHistory::set_key(std::string key) { _key = key.empty() ? std::string(DEFAULT_KEY) : std::move(key); }
 
 bool SeenHistory::is_visited(std::string_view event_key) const {
   return _enabled && !event_key.empty() && _visited.has(event_key);
@@ -71,12 +67,11 @@ void SeenHistory::on_event_handled(TimelineEvent* event, bool is_text) {
 
 void SeenHistory::on_saved(const SlotSaved& notice) {
   if (!_enabled) return;
-  if (notice.is_autosave ? _save_on_auto : _save_on_manual) (void)save_for_slot(notice.slot_name);  // logs its own failure
+  if (notice.is_autosave ? _save_on_auto : _save_on_manual)
+    (void)save_for_slot(notice.slot_name);  // logs its own failure
 }
 
-SaveError SeenHistory::save() {
-  return save_under(_key);
-}
+SaveError SeenHistory::save() { return save_under(_key); }
 
 SaveError SeenHistory::save_for_slot(std::string_view slot) {
   return save_under(_slot_key_prefix.empty() || slot.empty() ? _key : _slot_key_prefix + std::string(slot));

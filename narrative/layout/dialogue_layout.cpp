@@ -25,9 +25,7 @@ DialogueLayout* DialogueLayout::attach(DialogueRunner& runner) {
   return layout;
 }
 
-DialogueRunner* DialogueLayout::runner() const {
-  return _runner.get();
-}
+DialogueRunner* DialogueLayout::runner() const { return _runner.get(); }
 
 void DialogueLayout::set_runner(DialogueRunner* runner) {
   if (DialogueRunner* old = _runner.get()) {

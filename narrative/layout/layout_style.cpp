@@ -10,9 +10,7 @@ void LayoutStyle::bind(ClassBuilder<LayoutStyle>& b) {
   b.method("apply_layers", &LayoutStyle::apply_layers);
 }
 
-LayoutStyle::LayoutStyle() {
-  layer = DEFAULT_CANVAS_LAYER;
-}
+LayoutStyle::LayoutStyle() { layer = DEFAULT_CANVAS_LAYER; }
 
 Value LayoutStyle::global_setting(std::string_view name, const Value& fallback) const {
   const Value* v = _settings.find(name);
@@ -27,17 +25,11 @@ void LayoutStyle::set_global_settings_value(Value settings) {
   for (const auto& [name, value] : settings.as_dict()) _settings.set(name, value);
 }
 
-DialogueRunner* LayoutStyle::runner() const {
-  return _runner.get();
-}
+DialogueRunner* LayoutStyle::runner() const { return _runner.get(); }
 
-void LayoutStyle::set_runner(DialogueRunner* runner) {
-  _runner.reset(runner);
-}
+void LayoutStyle::set_runner(DialogueRunner* runner) { _runner.reset(runner); }
 
-std::vector<LayoutLayer*> LayoutStyle::layers() const {
-  return find_all_of_type<LayoutLayer>();
-}
+std::vector<LayoutLayer*> LayoutStyle::layers() const { return find_all_of_type<LayoutLayer>(); }
 
 void LayoutStyle::apply_layers() {
   for (LayoutLayer* layer : layers()) layer->apply();

@@ -7,17 +7,13 @@ CommandRegistry& CommandRegistry::global() {
   return registry;
 }
 
-void CommandRegistry::add_service(std::string name, const ClassInfo& info) {
-  _services[std::move(name)] = &info;
-}
+void CommandRegistry::add_service(std::string name, const ClassInfo& info) { _services[std::move(name)] = &info; }
 
 void CommandRegistry::remove_service(std::string_view name) {
   if (auto it = _services.find(name); it != _services.end()) _services.erase(it);
 }
 
-void CommandRegistry::clear() {
-  _services.clear();
-}
+void CommandRegistry::clear() { _services.clear(); }
 
 const ClassInfo* CommandRegistry::find(std::string_view name) const {
   auto it = _services.find(name);

@@ -112,9 +112,7 @@ std::shared_ptr<Timeline> DialogueRunner::find_timeline(std::string_view name) c
   return it == _memory_timelines.end() ? nullptr : it->second;
 }
 
-bool DialogueRunner::has_timeline(std::string_view name) const {
-  return static_cast<bool>(find_timeline(name));
-}
+bool DialogueRunner::has_timeline(std::string_view name) const { return static_cast<bool>(find_timeline(name)); }
 
 bool DialogueRunner::has_timeline(const std::shared_ptr<Timeline>& timeline) const {
   if (!timeline) return false;
@@ -642,18 +640,14 @@ void DialogueRunner::clear_state() {
 
 // --- settings ---
 
-void DialogueRunner::set_text_speed(double speed) {
-  _text_speed = std::max(0.0, speed);
-}
+void DialogueRunner::set_text_speed(double speed) { _text_speed = std::max(0.0, speed); }
 
 void DialogueRunner::configure(const ValueDict& settings) {
   for (const auto& [name, value] : settings) _settings.set(name, value);
   _config.read(settings);
 }
 
-void DialogueRunner::set_setting(const std::string& name, const Value& value) {
-  configure(ValueDict{{name, value}});
-}
+void DialogueRunner::set_setting(const std::string& name, const Value& value) { configure(ValueDict{{name, value}}); }
 
 void DialogueRunner::reset_runtime_settings() {
   set_text_speed(_config.text_speed);

@@ -18,9 +18,9 @@
 namespace zad {
 
 class NewestRequest {
- public:
+public:
   class Ticket {
-   public:
+  public:
     bool is_current() const { return _owner->_value == _value; }
     bool is_stale() const { return !is_current(); }
     // Raises the signal and answers whether this request still stands afterwards.
@@ -30,7 +30,7 @@ class NewestRequest {
       return is_current();
     }
 
-   private:
+  private:
     friend class NewestRequest;
     Ticket(const NewestRequest& owner, uint64_t value) : _owner(&owner), _value(value) {}
     const NewestRequest* _owner;
@@ -42,7 +42,7 @@ class NewestRequest {
   // A new request: every ticket handed out before goes stale.
   Ticket renew() { return Ticket(*this, ++_value); }
 
- private:
+private:
   uint64_t _value = 0;
 };
 

@@ -10,16 +10,16 @@
 
 namespace zad {
 
-enum class [[nodiscard]] SaveError {
-  Ok = 0,
-  InvalidSlotName,  // empty, or a name that could leave the save directory
-  MissingSlot,      // no such slot (its state file does not exist)
-  Unreadable,       // the file exists but cannot be opened
-  Damaged,          // the file is not in the expected form (truncated, not a value, bad PNG)
-  WrongPassword,    // an encrypted file does not open with the save password
-  WriteFailed,      // a file or folder could not be written
-  StateRejected,    // the runner refused the stored state (a timeline that no longer exists)
-  LoadLoop,         // the state resumes at the very load that asked for it: it would load for ever
+enum class [[nodiscard]] SaveError{
+    Ok = 0,
+    InvalidSlotName,  // empty, or a name that could leave the save directory
+    MissingSlot,      // no such slot (its state file does not exist)
+    Unreadable,       // the file exists but cannot be opened
+    Damaged,          // the file is not in the expected form (truncated, not a value, bad PNG)
+    WrongPassword,    // an encrypted file does not open with the save password
+    WriteFailed,      // a file or folder could not be written
+    StateRejected,    // the runner refused the stored state (a timeline that no longer exists)
+    LoadLoop,         // the state resumes at the very load that asked for it: it would load for ever
 };
 
 const char* save_error_name(SaveError error);

@@ -74,9 +74,7 @@ SaveFiles::SaveFiles(std::string root) : _root(std::move(root)) {
   while (_root.size() > 1 && _root.back() == '/') _root.pop_back();
 }
 
-std::string SaveFiles::global_info_path() const {
-  return (fs::path(_root) / GLOBAL_INFO_FILE).string();
-}
+std::string SaveFiles::global_info_path() const { return (fs::path(_root) / GLOBAL_INFO_FILE).string(); }
 
 std::string SaveFiles::slot_name_problem(std::string_view name) {
   if (name.empty()) return "the name is empty";
@@ -156,8 +154,7 @@ FileStatus SaveFiles::write_slot_file(std::string_view slot, std::string_view fi
   return ValueFile::write(*path, value, password);  // atomic_write creates the slot's folder
 }
 
-FileStatus SaveFiles::write_slot(std::string_view slot, const SlotContents& contents,
-                                 std::string_view password) const {
+FileStatus SaveFiles::write_slot(std::string_view slot, const SlotContents& contents, std::string_view password) const {
   if (!check_slot_name(slot)) return invalid_name(slot);
   const fs::path folder = fs::path(_root) / std::string(slot);
   // Readers and other writers of this slot wait until it has been switched.
@@ -213,29 +210,29 @@ FileStatus SaveFiles::write_slot(std::string_view slot, const SlotContents& cont
 
   if (!old_exists) {
     if (::rename(staging.c_str(), folder.c_str()) != 0) {
-      return give_up(FileStatus::failure(FileError::CantWrite,
-                                         "cannot move the new save into '" + folder.string() + "': " + strerror(errno)));
+      return give_up(FileStatus::failure(
+          FileError::CantWrite, "cannot move the new save into '" + folder.string() + "': " + strerror(errno)));
     }
     return FileStatus::success();
   }
   if (!exchange(staging, folder)) {
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
-      return give_up(FileStatus::failure(FileError::CantWrite,
-                                         "cannot switch '" + folder.string() + "' to the new save: " + strerror(errno)));
+      return give_up(FileStatus::failure(
+          FileError::CantWrite, "cannot switch '" + folder.string() + "' to the new save: " + strerror(errno)));
     }
     // No exchange on this file system: two renames. A kill between them leaves the old folder
     // under its retired name, which remove_stale_files() puts back.
     const fs::path retired = fs::path(_root) / ("." + std::string(slot) + RETIRED_MARK + std::to_string(::getpid()) +
                                                 "-" + std::to_string(++g_staging_counter));
     if (::rename(folder.c_str(), retired.c_str()) != 0) {
-      return give_up(FileStatus::failure(FileError::CantWrite,
-                                         "cannot move '" + folder.string() + "' aside: " + strerror(errno)));
+      return give_up(
+          FileStatus::failure(FileError::CantWrite, "cannot move '" + folder.string() + "' aside: " + strerror(errno)));
     }
     if (::rename(staging.c_str(), folder.c_str()) != 0) {
       const std::string why = strerror(errno);
       ::rename(retired.c_str(), folder.c_str());
-      return give_up(FileStatus::failure(FileError::CantWrite,
-                                         "cannot move the new save into '" + folder.string() + "': " + why));
+      return give_up(
+          FileStatus::failure(FileError::CantWrite, "cannot move the new save into '" + folder.string() + "': " + why));
     }
     fs::remove_all(retired, ec);
     return FileStatus::success();

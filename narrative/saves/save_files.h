@@ -14,9 +14,9 @@
 // the slot's folder in one rename, so after a failure or a kill at any point the slot is wholly
 // the old save or wholly the new one. Staging folders a kill left behind are removed by
 // remove_stale_files() at start-up. A slot folder that is a symbolic link leading outside the
-// save directory is never read through (and a save replaces the link). Every read, write and read-modify-write holds the FileLock of
-// the file it touches, and files are replaced whole, so the game's save worker and the main loop
-// can use the same directory at once.
+// save directory is never read through (and a save replaces the link). Every read, write and read-modify-write holds
+// the FileLock of the file it touches, and files are replaced whole, so the game's save worker and the main loop can
+// use the same directory at once.
 //
 // Thread safety: an instance only holds the directory's path; every function touches files alone
 // (no runner, no scene object, no settings) and may be called from any thread. The password is
@@ -82,8 +82,8 @@ public:
 
   // What one save puts in a slot.
   struct SlotContents {
-    Value state;  // written as is; anything but a dictionary is written as an empty one
-    Value info;   // a dictionary replaces the slot's info; null keeps the one the slot has
+    Value state;                               // written as is; anything but a dictionary is written as an empty one
+    Value info;                                // a dictionary replaces the slot's info; null keeps the one the slot has
     std::shared_ptr<const Texture> thumbnail;  // replaces the picture; null keeps it...
     bool drop_thumbnail = false;               // ...unless this says the slot has none afterwards
   };

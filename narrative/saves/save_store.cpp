@@ -38,9 +38,7 @@ void SaveStore::bind(ClassBuilder<SaveStore>& b) {
   });
 }
 
-SaveStore::SaveStore(DialogueRunner& runner) : _runner(runner) {
-  connect_autosave_handlers();
-}
+SaveStore::SaveStore(DialogueRunner& runner) : _runner(runner) { connect_autosave_handlers(); }
 
 SaveStore::~SaveStore() {
   disconnect_autosave_handlers();
@@ -82,13 +80,9 @@ SaveError SaveStore::fail(const FileStatus& status) {
 
 // --- slots ---
 
-std::vector<std::string> SaveStore::slot_names() const {
-  return files().slot_names();
-}
+std::vector<std::string> SaveStore::slot_names() const { return files().slot_names(); }
 
-bool SaveStore::has_slot(std::string_view slot) const {
-  return files().slot_exists(slot);
-}
+bool SaveStore::has_slot(std::string_view slot) const { return files().slot_exists(slot); }
 
 Value SaveStore::slot_info(std::string_view slot) const {
   auto info = files().read_slot_file(slot, SaveFiles::INFO_FILE, save_password());
@@ -171,9 +165,10 @@ SaveError SaveStore::load_slot(std::string_view slot_name) {
   // A timeline that saves and loads on the next line stored a state that resumes at that load.
   if (const auto running = _runner.current_timeline(); running && _runner.is_executing_event()) {
     const ValueDict& s = state.as_dict();
-    if (s.get("timeline") == Value(running->name()) && s.get("event_index").as_int(-1) == _runner.current_event_index()) {
-      const std::string where = "timeline '" + running->name() + "', event " +
-                                std::to_string(_runner.current_event_index());
+    if (s.get("timeline") == Value(running->name()) &&
+        s.get("event_index").as_int(-1) == _runner.current_event_index()) {
+      const std::string where =
+          "timeline '" + running->name() + "', event " + std::to_string(_runner.current_event_index());
       return fail(SaveError::LoadLoop, "save slot '" + slot + "' resumes at the load that asks for it (" + where +
                                            ") and would load again for ever");
     }
@@ -251,8 +246,8 @@ SaveError SaveStore::set_global_info(std::string_view key, const Value& value) {
 }
 
 SaveError SaveStore::set_global_info_in(std::string_view section, std::string_view key, const Value& value) {
-  const SaveError error = fail(files().update_global_info(
-      save_password(), [&](ConfigFile& config) { config.set_value(section, key, value); }));
+  const SaveError error = fail(
+      files().update_global_info(save_password(), [&](ConfigFile& config) { config.set_value(section, key, value); }));
   if (error == SaveError::Ok) global_info_changed.emit(std::string(section), std::string(key));
   return error;
 }

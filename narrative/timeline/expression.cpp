@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
 #include "engine/core/strings.h"
 
 namespace zad {
 namespace {
 
-bool is_ident_start(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-bool is_ident_char(char c) {
-  return is_ident_start(c) || (c >= '0' && c <= '9');
-}
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
+bool is_ident_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool is_ident_char(char c) { return is_ident_start(c) || (c >= '0' && c <= '9'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 void set_error(std::string* error, std::string message) {
   if (error && error->empty()) *error = std::move(message);
@@ -354,13 +349,11 @@ const char* op_text(int op) {
 // The operator with a space on each side, as the grouped form writes it.
 const char* op_separator(int op) {
   static const char* const TEXTS[] = {" or ", " and ", " not ", " - ", " == ", " != ", " < ",
-                                      " <= ", " > ", " >= ", " + ", " - ", " * ", " / "};
+                                      " <= ", " > ",   " >= ",  " + ", " - ",  " * ",  " / "};
   return TEXTS[op];
 }
 
-std::string kind_of(const Value& v) {
-  return value_type_name(v.type());
-}
+std::string kind_of(const Value& v) { return value_type_name(v.type()); }
 
 Value apply_arithmetic(int op, const Value& a, const Value& b, std::string* error) {
   enum { ADD = 10, SUB = 11, MUL = 12, DIV = 13 };
@@ -552,7 +545,7 @@ std::string Expression::canonical() const {
 std::string Expression::canonical(int root) const {
   // Written from an explicit stack of things still to write, for the same reason as eval.
   struct Step {
-    int index;          // a node to write, or -1 for `text`
+    int index;  // a node to write, or -1 for `text`
     const char* text;
   };
   std::string out;

@@ -1,4 +1,5 @@
 #include "narrative/timeline/text_template.h"
+
 #include "engine/core/strings.h"
 
 namespace zad {

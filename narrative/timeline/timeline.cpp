@@ -90,8 +90,6 @@ std::string Timeline::event_key(int index) const {
   return storage_path() + std::to_string(index);
 }
 
-std::string Timeline::to_text() const {
-  return "Timeline(" + _name + ")";
-}
+std::string Timeline::to_text() const { return "Timeline(" + _name + ")"; }
 
 }  // namespace zad

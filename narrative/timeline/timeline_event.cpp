@@ -51,9 +51,7 @@ std::unique_ptr<TimelineEvent> TimelineEvent::make_text(std::string character, s
 
 namespace {
 
-std::string number_text(double v) {
-  return Value(v).to_text();
-}
+std::string number_text(double v) { return Value(v).to_text(); }
 
 std::string list_text(const ValueList& args) {
   std::string out;

@@ -1,24 +1,18 @@
 #include "narrative/timeline/timeline_parser.h"
 
-#include "engine/text/utf8.h"
-
 #include <array>
+
 #include "engine/core/strings.h"
+#include "engine/text/utf8.h"
 
 namespace zad {
 namespace {
 
 constexpr const char* TEXT_HINT = " (to write this line as text, start it with \\)";
 
-bool is_ident_start(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-bool is_ident_char(char c) {
-  return is_ident_start(c) || (c >= '0' && c <= '9');
-}
-bool is_space(char c) {
-  return c == ' ' || c == '\t';
-}
+bool is_ident_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool is_ident_char(char c) { return is_ident_start(c) || (c >= '0' && c <= '9'); }
+bool is_space(char c) { return c == ' ' || c == '\t'; }
 
 bool is_identifier(std::string_view s) {
   if (s.empty() || !is_ident_start(s[0])) return false;
@@ -532,8 +526,8 @@ ParsedTimeline TimelineParser::parse(std::string_view source) {
     const char32_t cp = utf8::decode(source, i, length);
     if (cp == 0 || (cp == utf8::REPLACEMENT && length == 1)) {
       ParsedTimeline refused;
-      refused.errors.push_back(
-          {line_of_byte, cp == 0 ? "the file is not text: it holds a NUL byte" : "the file is not text: it holds bytes that are not UTF-8"});
+      refused.errors.push_back({line_of_byte, cp == 0 ? "the file is not text: it holds a NUL byte"
+                                                      : "the file is not text: it holds bytes that are not UTF-8"});
       return refused;
     }
     if (cp == '\n') ++line_of_byte;

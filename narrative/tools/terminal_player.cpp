@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "engine/core/scene_tree.h"
-#include "narrative/runner/dialogue_runner.h"
 #include "engine/core/strings.h"
+#include "narrative/runner/dialogue_runner.h"
 
 namespace zad {
 namespace {

@@ -39,9 +39,7 @@ void StoryVariables::set_default_tree(const Value& tree) {
   reset();
 }
 
-void StoryVariables::reset() {
-  _tree = _default.deep_copy();
-}
+void StoryVariables::reset() { _tree = _default.deep_copy(); }
 
 void StoryVariables::replace_tree(const Value& tree) {
   _tree = tree.is_dict() ? tree.deep_copy() : Value(ValueDict());
@@ -79,9 +77,7 @@ Value StoryVariables::get(std::string_view path) const {
   return v ? *v : Value();
 }
 
-bool StoryVariables::has(std::string_view path) const {
-  return locate(path) != nullptr;
-}
+bool StoryVariables::has(std::string_view path) const { return locate(path) != nullptr; }
 
 bool StoryVariables::is_true(std::string_view path) const {
   const Value* v = locate(path);

@@ -60,14 +60,16 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const auto& e : checks) {
     if (e.x < 0 || e.y < 0 || e.x >= image->width() || e.y >= image->height()) {
-      std::fprintf(stderr, "%s: %s is outside the %dx%d image\n", argv[1], e.text.c_str(), image->width(), image->height());
+      std::fprintf(stderr, "%s: %s is outside the %dx%d image\n", argv[1], e.text.c_str(), image->width(),
+                   image->height());
       ++failures;
       continue;
     }
     zad::Color c = image->pixel(e.x, e.y);
     int r = c.r8(), g = c.g8(), b = c.b8();
     if (std::abs(r - e.r) > tolerance || std::abs(g - e.g) > tolerance || std::abs(b - e.b) > tolerance) {
-      std::fprintf(stderr, "%s: pixel %d,%d is #%02x%02x%02x, expected %s\n", argv[1], e.x, e.y, r, g, b, e.text.c_str());
+      std::fprintf(stderr, "%s: pixel %d,%d is #%02x%02x%02x, expected %s\n", argv[1], e.x, e.y, r, g, b,
+                   e.text.c_str());
       ++failures;
     }
   }

@@ -14,9 +14,8 @@ class LogCapture {
 public:
   explicit LogCapture(bool quiet = true) : _was_console(log::console_enabled()) {
     if (quiet) log::set_console_enabled(false);
-    _sink = log::add_sink([this](log::Level level, std::string_view line) {
-      lines.push_back(log::format_line(level, line));
-    });
+    _sink = log::add_sink(
+        [this](log::Level level, std::string_view line) { lines.push_back(log::format_line(level, line)); });
   }
   ~LogCapture() {
     log::remove_sink(_sink);

@@ -35,8 +35,12 @@ public:
     ops.push_back({Op::Kind::Polygon, {}, color, nullptr, true, points});
   }
   void draw_circle(Vector2 center, double radius, const Color& color) override {
-    ops.push_back({Op::Kind::Circle, Rect2(center - Vector2{radius, radius}, {2 * radius, 2 * radius}), color,
-                   nullptr, true, {}});
+    ops.push_back({Op::Kind::Circle,
+                   Rect2(center - Vector2{radius, radius}, {2 * radius, 2 * radius}),
+                   color,
+                   nullptr,
+                   true,
+                   {}});
   }
 
   std::vector<Op> of(Op::Kind kind) const {

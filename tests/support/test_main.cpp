@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/core_types.h"
-#include "engine/render/render_types.h"
 #include "engine/animation/animation_types.h"
 #include "engine/camera/camera_types.h"
+#include "engine/core/core_types.h"
 #include "engine/picking/picking_types.h"
+#include "engine/render/render_types.h"
 #include "engine/resources/resource_types.h"
 #include "engine/text/text_types.h"
 #include "engine/ui/ui_types.h"

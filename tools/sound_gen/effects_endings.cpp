@@ -17,7 +17,8 @@ Buffer glass_tap() {
       const double g = k++ == 2 ? 1.0 : 0.6;
       if (t < at) continue;
       const double u = t - at;
-      s += g * percussive(u, 0.05, 0.001) * (0.7 * low.process(noise.next(), 400.0) + 0.5 * std::sin(2 * PI * 110.0 * u));
+      s += g * percussive(u, 0.05, 0.001) *
+           (0.7 * low.process(noise.next(), 400.0) + 0.5 * std::sin(2 * PI * 110.0 * u));
       s += g * 0.25 * percussive(u, 0.25) * (std::sin(2 * PI * 2350.0 * u) + 0.5 * std::sin(2 * PI * 3710.0 * u));
     }
     b[i] = static_cast<float>(s);

@@ -8,12 +8,12 @@
 
 namespace zad::soundgen {
 
-Buffer glass_tap();          // three small knocks of something soft on thick glass
-Buffer glass_slam();         // a heavy blow and glass bursting and tinkling down (about 2 s)
-Buffer slimy_loop();         // wet squelches and drips, loops without a seam (4 s)
-Buffer charging();           // a rising electric whine over six seconds
-Buffer zap();                // a loud crack and a buzzing decay
-Buffer tv_static();          // a second of television static
-Buffer game_over_voice();    // a low, drawn-out groan with a question at its end
+Buffer glass_tap();        // three small knocks of something soft on thick glass
+Buffer glass_slam();       // a heavy blow and glass bursting and tinkling down (about 2 s)
+Buffer slimy_loop();       // wet squelches and drips, loops without a seam (4 s)
+Buffer charging();         // a rising electric whine over six seconds
+Buffer zap();              // a loud crack and a buzzing decay
+Buffer tv_static();        // a second of television static
+Buffer game_over_voice();  // a low, drawn-out groan with a question at its end
 
 }  // namespace zad::soundgen

@@ -14,7 +14,8 @@ Buffer clank(double hz, double length, double decay) {
   for (size_t i = 0; i < b.size(); ++i) {
     const double t = static_cast<double>(i) / RATE;
     double s = 0.0;
-    for (int k = 0; k < 4; ++k) s += gains[k] * std::sin(2 * PI * hz * ratios[k] * t) * percussive(t, decay / (1 + k * 0.6), 0.0005);
+    for (int k = 0; k < 4; ++k)
+      s += gains[k] * std::sin(2 * PI * hz * ratios[k] * t) * percussive(t, decay / (1 + k * 0.6), 0.0005);
     b[i] = static_cast<float>(s);
   }
   return b;
@@ -63,7 +64,8 @@ Buffer hammer_pickup() {
   Filter band(Filter::Mode::Band);
   for (size_t i = 0; i < scrape.size(); ++i) {
     const double t = static_cast<double>(i) / RATE;
-    scrape[i] = static_cast<float>(band.process(noise.next(), 2200.0 + 1800.0 * t, 3.0) * Adsr{0.02, 0.05, 0.7, 0.08}.at(t, 0.17));
+    scrape[i] = static_cast<float>(band.process(noise.next(), 2200.0 + 1800.0 * t, 3.0) *
+                                   Adsr{0.02, 0.05, 0.7, 0.08}.at(t, 0.17));
   }
   mix_into(b, scrape, 0.12, 0.45);
   mix_into(b, thud(160.0, 0.3, 0.05, 302), 0.42, 0.35);

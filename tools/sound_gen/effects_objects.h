@@ -7,8 +7,8 @@
 
 namespace zad::soundgen {
 
-Buffer hammer_pickup();         // the steel head knocking the box's lid, a scrape, a hand closing
-Buffer wall_break();            // a heavy blow, plaster cracking and bricks falling (about two seconds)
-Buffer middle_window_sting();   // a low, uneasy swell with a high glassy note over it (about three seconds)
+Buffer hammer_pickup();        // the steel head knocking the box's lid, a scrape, a hand closing
+Buffer wall_break();           // a heavy blow, plaster cracking and bricks falling (about two seconds)
+Buffer middle_window_sting();  // a low, uneasy swell with a high glassy note over it (about three seconds)
 
 }  // namespace zad::soundgen

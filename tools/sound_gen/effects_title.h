@@ -6,7 +6,7 @@
 
 namespace zad::soundgen {
 
-Buffer engine_start();    // a lever clunk, a motor winding up to a hum, relays and a hiss (about 4 s)
+Buffer engine_start();     // a lever clunk, a motor winding up to a hum, relays and a hiss (about 4 s)
 Buffer electric_charge();  // a short crackling zap of the pipes' charges
 
 }  // namespace zad::soundgen

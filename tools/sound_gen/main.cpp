@@ -17,13 +17,11 @@
 
 #include "effects.h"
 #include "effects_endings.h"
+#include "effects_night.h"
 #include "effects_objects.h"
 #include "effects_props.h"
-#include "effects_sheep.h"
-
 #include "effects_rooms.h"
-
-#include "effects_night.h"
+#include "effects_sheep.h"
 #include "effects_title.h"
 #include "effects_voices.h"
 #include "music.h"

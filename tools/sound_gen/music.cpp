@@ -105,8 +105,8 @@ Stereo finish(Stereo s, double loop_seconds, double wet, double room) {
 }
 
 struct Chord {
-  int root;                 // bass note (MIDI)
-  std::vector<int> tones;   // voicing (MIDI)
+  int root;                // bass note (MIDI)
+  std::vector<int> tones;  // voicing (MIDI)
 };
 
 }  // namespace
@@ -129,7 +129,8 @@ Stereo apartment_day() {
       const double len = at == 0.0 ? beat * 1.4 : beat * 0.9;
       for (size_t k = 0; k < ch.tones.size(); ++k) {
         const double strum = 0.012 * static_cast<double>(k);
-        place(s, e_piano(ch.tones[k], len), t0 + at + strum, at == 0.0 ? 0.16 : 0.1, -0.3 + 0.2 * static_cast<double>(k));
+        place(s, e_piano(ch.tones[k], len), t0 + at + strum, at == 0.0 ? 0.16 : 0.1,
+              -0.3 + 0.2 * static_cast<double>(k));
       }
     }
     // Bass: root, fifth, root.
@@ -138,8 +139,8 @@ Stereo apartment_day() {
     place(s, bass(ch.root + 12, beat * 0.9), t0 + beat * 3, 0.3, 0.0);
     // Brushed hats on the eighths, accented on the off-beats.
     for (int e = 0; e < 8; ++e) {
-      place(s, hat(static_cast<uint32_t>(100 + c * 8 + static_cast<size_t>(e)), e % 2 ? 0.03 : 0.015), t0 + beat * 0.5 * e,
-            e % 2 ? 0.09 : 0.05, 0.45);
+      place(s, hat(static_cast<uint32_t>(100 + c * 8 + static_cast<size_t>(e)), e % 2 ? 0.03 : 0.015),
+            t0 + beat * 0.5 * e, e % 2 ? 0.09 : 0.05, 0.45);
     }
   }
   // A short melody in the second half.
@@ -161,8 +162,7 @@ Stereo title() {
   for (size_t c = 0; c < chords.size(); ++c) {
     const double t0 = bar * static_cast<double>(c);
     for (size_t k = 0; k < chords[c].tones.size(); ++k) {
-      place(s, pad(chords[c].tones[k], bar - 0.3, 0.6, static_cast<uint32_t>(c * 4 + k)), t0, 0.09,
-            k % 2 ? 0.5 : -0.5);
+      place(s, pad(chords[c].tones[k], bar - 0.3, 0.6, static_cast<uint32_t>(c * 4 + k)), t0, 0.09, k % 2 ? 0.5 : -0.5);
     }
     place(s, pad(chords[c].root + 12, bar - 0.3, 0.2, static_cast<uint32_t>(c)), t0, 0.14, 0.0);
   }
@@ -170,7 +170,7 @@ Stereo title() {
   const struct {
     double beat;
     int note;
-  } bells[] = {{2, 76}, {3.5, 72}, {6, 74}, {7, 71}, {10, 72}, {11, 69}, {14, 68}, {15.5, 71},
+  } bells[] = {{2, 76},  {3.5, 72},  {6, 74},  {7, 71},  {10, 72}, {11, 69}, {14, 68}, {15.5, 71},
                {18, 76}, {19.5, 79}, {22, 77}, {23, 76}, {26, 72}, {27, 71}, {30, 68}};
   for (const auto& b : bells) place(s, bell(b.note, 1.1), beat * b.beat, 0.11, 0.25);
   return finish(std::move(s), loop, 0.4, 0.85);
@@ -279,7 +279,8 @@ Stereo breakout() {
             k == 43 ? 0.0 : (k == 40 ? -0.5 : 0.5));
     }
     if (b % 2 == 0) place(s, bell(76 + static_cast<int>(b % 4), 0.9), t0, 0.06, b % 4 == 0 ? -0.3 : 0.3);
-    for (int q = 0; q < 4; ++q) place(s, hat(static_cast<uint32_t>(300 + b * 4 + q), 0.03), t0 + beat * q + beat * 0.5, 0.05, 0.2);
+    for (int q = 0; q < 4; ++q)
+      place(s, hat(static_cast<uint32_t>(300 + b * 4 + q), 0.03), t0 + beat * q + beat * 0.5, 0.05, 0.2);
   }
   return finish(std::move(s), loop, 0.35, 0.8);
 }

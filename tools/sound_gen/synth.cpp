@@ -37,8 +37,12 @@ float Oscillator::next(double hz) {
   const double dt = hz / RATE;
   double v = 0.0;
   switch (_shape) {
-    case Shape::Sine: v = std::sin(2.0 * PI * _phase); break;
-    case Shape::Saw: v = 2.0 * _phase - 1.0 - poly_blep(_phase, dt); break;
+    case Shape::Sine:
+      v = std::sin(2.0 * PI * _phase);
+      break;
+    case Shape::Saw:
+      v = 2.0 * _phase - 1.0 - poly_blep(_phase, dt);
+      break;
     case Shape::Square: {
       v = _phase < 0.5 ? 1.0 : -1.0;
       v += poly_blep(_phase, dt);
@@ -83,9 +87,12 @@ float Filter::process(float in, double cutoff_hz, double resonance) {
     _low += f * _band;
   }
   switch (_mode) {
-    case Mode::Low: return static_cast<float>(_low);
-    case Mode::Band: return static_cast<float>(_band);
-    case Mode::High: return static_cast<float>(high);
+    case Mode::Low:
+      return static_cast<float>(_low);
+    case Mode::Band:
+      return static_cast<float>(_band);
+    case Mode::High:
+      return static_cast<float>(high);
   }
   return in;
 }

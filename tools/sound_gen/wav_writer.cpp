@@ -37,21 +37,21 @@ bool write_wav(const std::string& path, const Buffer& left, const Buffer* right,
   if (loop) {
     b += "smpl";
     put32(b, 36 + 24);
-    put32(b, 0);                                // manufacturer
-    put32(b, 0);                                // product
-    put32(b, 1000000000u / RATE);               // sample period in ns
-    put32(b, 60);                               // MIDI unity note
-    put32(b, 0);                                // pitch fraction
-    put32(b, 0);                                // SMPTE format
-    put32(b, 0);                                // SMPTE offset
-    put32(b, 1);                                // one loop
-    put32(b, 0);                                // no extra data
-    put32(b, 0);                                // cue id
-    put32(b, 0);                                // forward loop
-    put32(b, 0);                                // start
-    put32(b, frames ? frames - 1 : 0);          // end (inclusive)
-    put32(b, 0);                                // fraction
-    put32(b, 0);                                // play forever
+    put32(b, 0);                        // manufacturer
+    put32(b, 0);                        // product
+    put32(b, 1000000000u / RATE);       // sample period in ns
+    put32(b, 60);                       // MIDI unity note
+    put32(b, 0);                        // pitch fraction
+    put32(b, 0);                        // SMPTE format
+    put32(b, 0);                        // SMPTE offset
+    put32(b, 1);                        // one loop
+    put32(b, 0);                        // no extra data
+    put32(b, 0);                        // cue id
+    put32(b, 0);                        // forward loop
+    put32(b, 0);                        // start
+    put32(b, frames ? frames - 1 : 0);  // end (inclusive)
+    put32(b, 0);                        // fraction
+    put32(b, 0);                        // play forever
   }
   b += "data";
   put32(b, data_bytes);

@@ -44,7 +44,8 @@ void down2(const uint32_t* src, int w, int h, int stride, std::vector<uint32_t>&
 
 // Double size with the 3/4 - 1/4 weights of a bilinear stretch, into dw x dh (dw is 2 sw or
 // 2 sw + 1, the same for dh); edges repeat.
-void up2(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh, int dst_stride, std::vector<uint32_t>& row) {
+void up2(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh, int dst_stride,
+         std::vector<uint32_t>& row) {
   row.resize(sw);
   for (int y = 0; y < dh; ++y) {
     const int sy = std::min(y / 2, sh - 1);
@@ -90,7 +91,9 @@ void up2(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh, int
 constexpr int MAX_RADIUS = 64;
 
 #ifdef __SSE2__
-inline __m128i unpack1(uint32_t p) { return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), _mm_setzero_si128()); }
+inline __m128i unpack1(uint32_t p) {
+  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), _mm_setzero_si128());
+}
 #endif
 
 // Running box sums along one row (edges clamped).
@@ -136,7 +139,9 @@ void box_columns(const uint32_t* in, uint32_t* out, int w, int h, int radius, st
       __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(add + x)), _mm_setzero_si128());
       __m128i v = _mm_loadu_si128(s);
       v = _mm_add_epi16(v, a);
-      if (sub) v = _mm_sub_epi16(v, _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(sub + x)), _mm_setzero_si128()));
+      if (sub)
+        v = _mm_sub_epi16(
+            v, _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(sub + x)), _mm_setzero_si128()));
       _mm_storeu_si128(s, v);
     }
 #endif
@@ -162,7 +167,8 @@ void box_columns(const uint32_t* in, uint32_t* out, int w, int h, int radius, st
 #endif
     for (; x < w; ++x) {
       uint32_t o = 0;
-      for (int c = 0; c < 4; ++c) o |= std::min<uint32_t>(255, ((sums[static_cast<size_t>(x) * 4 + c] + div / 2) * inv) >> 16) << (8 * c);
+      for (int c = 0; c < 4; ++c)
+        o |= std::min<uint32_t>(255, ((sums[static_cast<size_t>(x) * 4 + c] + div / 2) * inv) >> 16) << (8 * c);
       row[x] = o;
     }
     update(row_at(y + radius + 1), row_at(y - radius));
@@ -178,7 +184,8 @@ void BlurEffect::box_blur(uint32_t* pixels, int w, int h, int radius, std::vecto
   std::vector<uint16_t> sums;
   for (int pass = 0; pass < 2; ++pass) {
     for (int y = 0; y < h; ++y) {
-      box_row(pixels + static_cast<std::ptrdiff_t>(y) * w, scratch.data() + static_cast<std::ptrdiff_t>(y) * w, w, radius);
+      box_row(pixels + static_cast<std::ptrdiff_t>(y) * w, scratch.data() + static_cast<std::ptrdiff_t>(y) * w, w,
+              radius);
     }
     box_columns(scratch.data(), pixels, w, h, radius, sums);
   }
@@ -196,18 +203,21 @@ void BlurEffect::apply(const EffectContext& ctx) {
   // Large radii blur a copy halved until the radius there is about two pixels; doubling it back
   // with bilinear weights smooths what the box passes leave.
   int levels = 0;
-  while (levels < 4 && amount / (1 << (levels + 1)) >= 2.0 && (r.w >> (levels + 1)) >= 8 && (r.h >> (levels + 1)) >= 8) {
+  while (levels < 4 && amount / (1 << (levels + 1)) >= 2.0 && (r.w >> (levels + 1)) >= 8 &&
+         (r.h >> (levels + 1)) >= 8) {
     ++levels;
   }
   if (levels == 0) {
     if (amount >= 0.5) {
       _region.resize(count);
       for (int y = 0; y < r.h; ++y) {
-        std::memcpy(&_region[static_cast<size_t>(y) * r.w], origin + static_cast<std::ptrdiff_t>(y) * ctx.target.stride, r.w * 4);
+        std::memcpy(&_region[static_cast<size_t>(y) * r.w], origin + static_cast<std::ptrdiff_t>(y) * ctx.target.stride,
+                    r.w * 4);
       }
       box_blur(_region.data(), r.w, r.h, static_cast<int>(std::lround(amount)), _scratch);
       for (int y = 0; y < r.h; ++y) {
-        std::memcpy(origin + static_cast<std::ptrdiff_t>(y) * ctx.target.stride, &_region[static_cast<size_t>(y) * r.w], r.w * 4);
+        std::memcpy(origin + static_cast<std::ptrdiff_t>(y) * ctx.target.stride, &_region[static_cast<size_t>(y) * r.w],
+                    r.w * 4);
       }
     }
   } else {
@@ -222,7 +232,8 @@ void BlurEffect::apply(const EffectContext& ctx) {
       from_stride = sizes[i + 1].first;
     }
     const auto [sw, sh] = sizes[levels];
-    box_blur(_levels[levels - 1].data(), sw, sh, std::max(1, static_cast<int>(std::lround(amount / (1 << levels)))), _scratch);
+    box_blur(_levels[levels - 1].data(), sw, sh, std::max(1, static_cast<int>(std::lround(amount / (1 << levels)))),
+             _scratch);
     for (int i = levels - 1; i >= 1; --i) {
       // Each level doubles back into the one above it (its buffer is free again).
       up2(_levels[i].data(), sizes[i + 1].first, sizes[i + 1].second, _levels[i - 1].data(), sizes[i].first,
@@ -253,8 +264,9 @@ void BlurEffect::apply(const EffectContext& ctx) {
       const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
       const __m128i rs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x - shift));
       const __m128i bs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x + shift));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
-                       _mm_or_si128(_mm_and_si128(c, keep), _mm_or_si128(_mm_and_si128(rs, red), _mm_and_si128(bs, blue))));
+      _mm_storeu_si128(
+          reinterpret_cast<__m128i*>(dst + x),
+          _mm_or_si128(_mm_and_si128(c, keep), _mm_or_si128(_mm_and_si128(rs, red), _mm_and_si128(bs, blue))));
     }
 #endif
     for (; x < r.w; ++x) one(x);

@@ -19,10 +19,10 @@ public:
   static void box_blur(uint32_t* pixels, int w, int h, int radius, std::vector<uint32_t>& scratch);
 
 private:
-  std::vector<uint32_t> _region;                // the copy blurred at full size (small radii)
-  std::vector<std::vector<uint32_t>> _levels;   // the halved copies
+  std::vector<uint32_t> _region;               // the copy blurred at full size (small radii)
+  std::vector<std::vector<uint32_t>> _levels;  // the halved copies
   std::vector<uint32_t> _scratch;
-  std::vector<uint32_t> _row;                   // one row, for the doubling and the shift
+  std::vector<uint32_t> _row;  // one row, for the doubling and the shift
 };
 
 }  // namespace zad

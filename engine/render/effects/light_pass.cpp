@@ -10,7 +10,7 @@
 
 namespace zad {
 namespace {
-constexpr uint32_t ONE = 256;      // 1.0 in 8.8 fixed point
+constexpr uint32_t ONE = 256;  // 1.0 in 8.8 fixed point
 constexpr size_t MAX_IMAGES = 16;
 constexpr uint32_t MAX_GAIN = 16;  // light factors stay below 16.0, far past white
 
@@ -36,8 +36,8 @@ std::vector<uint32_t> scaled_texture(const Texture& t, int w, int h) {
   if (t.width() == w && t.height() == h) {
     out = t.pixels();
   } else {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(t.pixels().data()), t.width(),
-                                                        t.height(), 32, t.width() * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(t.pixels().data()), t.width(), t.height(),
+                                                        32, t.width() * 4, SDL_PIXELFORMAT_ABGR8888);
     SDL_Surface* d = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
     if (s && d) SDL_SoftStretchLinear(s, nullptr, d, nullptr);
     SDL_FreeSurface(s);
@@ -68,8 +68,9 @@ void LightPass::trim(int max_unused) {
   std::erase_if(_images, [&](const auto& e) { return _uses - e.second.last_used > static_cast<uint64_t>(max_unused); });
   // A light whose size is tweened makes a new image every frame: keep only the latest few.
   while (_images.size() > MAX_IMAGES) {
-    auto oldest = std::min_element(_images.begin(), _images.end(),
-                                   [](const auto& a, const auto& b) { return a.second.last_used < b.second.last_used; });
+    auto oldest = std::min_element(_images.begin(), _images.end(), [](const auto& a, const auto& b) {
+      return a.second.last_used < b.second.last_used;
+    });
     _images.erase(oldest);
   }
 }

@@ -42,8 +42,8 @@ OutlineBuilder::Ring OutlineBuilder::build(const Texture& texture, PixelRect reg
       if (a == 0) continue;
       uint8_t& self = cover[static_cast<size_t>(y + pad) * ring.width + x + pad];
       self = std::max<uint8_t>(self, static_cast<uint8_t>(a));
-      const bool edge = a < 255 || alpha(x - 1, y) < 255 || alpha(x + 1, y) < 255 || alpha(x, y - 1) < 255 ||
-                        alpha(x, y + 1) < 255;
+      const bool edge =
+          a < 255 || alpha(x - 1, y) < 255 || alpha(x + 1, y) < 255 || alpha(x, y - 1) < 255 || alpha(x, y + 1) < 255;
       if (!edge) continue;
       for (const Offset& o : disk) {
         uint8_t& c = cover[static_cast<size_t>(y + pad + o.dy) * ring.width + x + pad + o.dx];

@@ -17,9 +17,9 @@ class Texture;
 class OutlineBuilder {
 public:
   struct Ring {
-    int width = 0;   // source width + 2 * pad
+    int width = 0;  // source width + 2 * pad
     int height = 0;
-    int pad = 0;     // pixels added on each side
+    int pad = 0;                   // pixels added on each side
     std::vector<uint32_t> pixels;  // white, alpha = ring coverage
   };
 

@@ -15,8 +15,8 @@ struct EffectContext {
   PixelRect area;       // the item's rectangle on screen (bounding box), clipped to the target
   PixelRect full_area;  // the same before clipping: centres and radii are measured on it
   const ShaderMaterial* material = nullptr;
-  double alpha = 1.0;   // the item's modulation alpha, which fades the whole effect
-  double time = 0.0;    // seconds of game time, for animated effects
+  double alpha = 1.0;  // the item's modulation alpha, which fades the whole effect
+  double time = 0.0;   // seconds of game time, for animated effects
 };
 
 class ScreenEffect {

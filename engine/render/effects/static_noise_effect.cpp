@@ -39,7 +39,8 @@ void StaticNoiseEffect::apply(const EffectContext& ctx) {
     const int wide = TILE * grain;
     _wide.resize(static_cast<size_t>(wide) * TILE);
     for (int y = 0; y < TILE; ++y) {
-      for (int x = 0; x < wide; ++x) _wide[static_cast<size_t>(y) * wide + x] = _tile[static_cast<size_t>(y) * TILE + x / grain];
+      for (int x = 0; x < wide; ++x)
+        _wide[static_cast<size_t>(y) * wide + x] = _tile[static_cast<size_t>(y) * TILE + x / grain];
     }
   }
   const int wide = TILE * grain;

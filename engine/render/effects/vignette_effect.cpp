@@ -81,8 +81,8 @@ void VignetteEffect::apply(const EffectContext& ctx) {
   }
   const px::Rgba8 color{c.r8(), c.g8(), c.b8(), 255};
   for (int y = 0; y < ctx.area.h; ++y) {
-    px::mix_row(ctx.target.row(ctx.area.y + y) + ctx.area.x, &_weights[static_cast<size_t>(y) * ctx.area.w],
-                ctx.area.w, color);
+    px::mix_row(ctx.target.row(ctx.area.y + y) + ctx.area.x, &_weights[static_cast<size_t>(y) * ctx.area.w], ctx.area.w,
+                color);
   }
 }
 

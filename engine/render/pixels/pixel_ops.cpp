@@ -87,9 +87,9 @@ ZAD_AVX2_FN inline __m256i pack_opaque_x(__m256i lo, __m256i hi) {
 }
 
 ZAD_AVX2_FN int blend_row_avx2(uint32_t* dst, const uint32_t* src, int n, const Rgba8& m) {
-  const __m256i mod = _mm256_setr_epi16(short(m.r), short(m.g), short(m.b), short(m.a), short(m.r), short(m.g),
-                                        short(m.b), short(m.a), short(m.r), short(m.g), short(m.b), short(m.a),
-                                        short(m.r), short(m.g), short(m.b), short(m.a));
+  const __m256i mod =
+      _mm256_setr_epi16(short(m.r), short(m.g), short(m.b), short(m.a), short(m.r), short(m.g), short(m.b), short(m.a),
+                        short(m.r), short(m.g), short(m.b), short(m.a), short(m.r), short(m.g), short(m.b), short(m.a));
   const __m256i full = _mm256_set1_epi16(255);
   const __m256i amask = _mm256_set1_epi32(static_cast<int>(OPAQUE));
   const bool plain = m.is_white();
@@ -117,9 +117,9 @@ ZAD_AVX2_FN int blend_row_avx2(uint32_t* dst, const uint32_t* src, int n, const 
 }
 
 ZAD_AVX2_FN int blend_fill_row_avx2(uint32_t* dst, int n, const Rgba8& c) {
-  const __m256i col = _mm256_setr_epi16(short(c.r), short(c.g), short(c.b), short(c.a), short(c.r), short(c.g),
-                                        short(c.b), short(c.a), short(c.r), short(c.g), short(c.b), short(c.a),
-                                        short(c.r), short(c.g), short(c.b), short(c.a));
+  const __m256i col =
+      _mm256_setr_epi16(short(c.r), short(c.g), short(c.b), short(c.a), short(c.r), short(c.g), short(c.b), short(c.a),
+                        short(c.r), short(c.g), short(c.b), short(c.a), short(c.r), short(c.g), short(c.b), short(c.a));
   const __m256i ca = mul255x(col, _mm256_set1_epi16(short(c.a)));
   const __m256i ia = _mm256_set1_epi16(short(255 - c.a));
   int i = 0;
@@ -133,9 +133,9 @@ ZAD_AVX2_FN int blend_fill_row_avx2(uint32_t* dst, int n, const Rgba8& c) {
 }
 
 ZAD_AVX2_FN int mix_row_avx2(uint32_t* dst, const uint8_t* weights, int n, const Rgba8& c) {
-  const __m256i col = _mm256_setr_epi16(short(c.r), short(c.g), short(c.b), 255, short(c.r), short(c.g), short(c.b),
-                                        255, short(c.r), short(c.g), short(c.b), 255, short(c.r), short(c.g),
-                                        short(c.b), 255);
+  const __m256i col =
+      _mm256_setr_epi16(short(c.r), short(c.g), short(c.b), 255, short(c.r), short(c.g), short(c.b), 255, short(c.r),
+                        short(c.g), short(c.b), 255, short(c.r), short(c.g), short(c.b), 255);
   const __m256i full = _mm256_set1_epi16(255);
   // Eight weights -> each repeated over its pixel's four lanes, in the lane order the 8-bit
   // unpacks use (pixels 0, 1, 4, 5 in the low half, 2, 3, 6, 7 in the high half).
@@ -171,9 +171,9 @@ ZAD_AVX2_FN int scale_row_avx2(uint32_t* dst, int n, uint32_t fr, uint32_t fg, u
   return i;
 }
 ZAD_AVX2_FN int blend_row_premultiplied_avx2(uint32_t* dst, const uint32_t* src, int n, const Rgba8& k) {
-  const __m256i mod = _mm256_setr_epi16(short(k.r), short(k.g), short(k.b), short(k.a), short(k.r), short(k.g),
-                                        short(k.b), short(k.a), short(k.r), short(k.g), short(k.b), short(k.a),
-                                        short(k.r), short(k.g), short(k.b), short(k.a));
+  const __m256i mod =
+      _mm256_setr_epi16(short(k.r), short(k.g), short(k.b), short(k.a), short(k.r), short(k.g), short(k.b), short(k.a),
+                        short(k.r), short(k.g), short(k.b), short(k.a), short(k.r), short(k.g), short(k.b), short(k.a));
   const __m256i full = _mm256_set1_epi16(255);
   const __m256i amask = _mm256_set1_epi32(static_cast<int>(OPAQUE));
   const bool plain = k.is_white();
@@ -203,8 +203,8 @@ ZAD_AVX2_FN int resample_row_avx2(uint32_t* out, const uint32_t* span, const int
                                   const int32_t* t, int n) {
   const __m256i full = _mm256_set1_epi16(256);
   // Each pixel's weight in its four 16-bit lanes, in the order the 8-bit unpacks use.
-  const __m256i spread_lo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5,
-                                             4, 5, 4, 5, 4, 5);
+  const __m256i spread_lo =
+      _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
   const __m256i spread_hi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9,
                                              8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
   int i = 0;
@@ -217,9 +217,11 @@ ZAD_AVX2_FN int resample_row_avx2(uint32_t* out, const uint32_t* span, const int
     const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
     const __m256i wlo = _mm256_shuffle_epi8(w, spread_lo), whi = _mm256_shuffle_epi8(w, spread_hi);
     const __m256i lo = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(lo16x(a), _mm256_sub_epi16(full, wlo)), _mm256_mullo_epi16(lo16x(b), wlo)), 8);
+        _mm256_add_epi16(_mm256_mullo_epi16(lo16x(a), _mm256_sub_epi16(full, wlo)), _mm256_mullo_epi16(lo16x(b), wlo)),
+        8);
     const __m256i hi = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(hi16x(a), _mm256_sub_epi16(full, whi)), _mm256_mullo_epi16(hi16x(b), whi)), 8);
+        _mm256_add_epi16(_mm256_mullo_epi16(hi16x(a), _mm256_sub_epi16(full, whi)), _mm256_mullo_epi16(hi16x(b), whi)),
+        8);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
   }
   return i;

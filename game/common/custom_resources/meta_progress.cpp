@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+
 #include "engine/core/strings.h"
 
 namespace zad::game {

@@ -5,10 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/scene_tree.h"
+#include "engine/core/strings.h"
 #include "engine/files/data_dir.h"
 #include "engine/files/file_lock.h"
 #include "engine/files/value_file.h"
-#include "engine/core/strings.h"
 
 namespace zad::game {
 

@@ -1,6 +1,7 @@
 #include "game/common/custom_resources/unlocks.h"
 
 #include <utility>
+
 #include "engine/core/strings.h"
 
 namespace zad::game {
@@ -12,14 +13,15 @@ constexpr const char* GALLERY = "gallery";
 Value make_default_tree() {
   const Value no = Value(false);
   return Value::dict({
-      {"gallery", Value::dict({
-                      {"unlocks", Value::dict({{"zad", Value::dict({{"run_finished", no},
-                                                                    {"good_ending", no},
-                                                                    {"true_ending", no},
-                                                                    {"bad_ending", no}})}})},
-                      {"scenes", Value::dict()},
-                      {"music", Value::dict()},
-                  })},
+      {"gallery",
+       Value::dict({
+           {"unlocks",
+            Value::dict(
+                {{"zad",
+                  Value::dict({{"run_finished", no}, {"good_ending", no}, {"true_ending", no}, {"bad_ending", no}})}})},
+           {"scenes", Value::dict()},
+           {"music", Value::dict()},
+       })},
       {"minigames", Value::dict({
                         {"zad_sheeps_night_2", Value::dict({{"completed", no}})},
                         {"zad_sheeps_night_4", Value::dict({{"completed", no}})},

@@ -130,9 +130,7 @@ void ZADAtBed::set_eyes_darting(bool on) {
   }
 }
 
-void ZADAtBed::rise() {
-  rise_sequence();
-}
+void ZADAtBed::rise() { rise_sequence(); }
 
 Task ZADAtBed::rise_sequence() {
   show();

@@ -25,7 +25,7 @@ class AnimatedSprite2D;
 namespace zad::game::zad_entity {
 
 class ZADAtBed : public Registered<ZADAtBed, Node2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "zad_at_bed";
   static void bind(ClassBuilder<ZADAtBed>& b);
 
@@ -44,7 +44,7 @@ class ZADAtBed : public Registered<ZADAtBed, Node2D> {
   std::string body_animation() const;
   std::string eyes() const;
 
- private:
+private:
   AnimatedSprite2D* body() const;
   void play(const std::string& animation, bool backwards = false);
   Task play_and_wait(std::string animation, bool backwards = false);

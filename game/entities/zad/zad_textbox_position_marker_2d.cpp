@@ -6,8 +6,6 @@ void ZADTextboxPositionMarker2D::bind(ClassBuilder<ZADTextboxPositionMarker2D>& 
   b.field("priority", &ZADTextboxPositionMarker2D::priority);
 }
 
-ZADTextboxPositionMarker2D::ZADTextboxPositionMarker2D() {
-  add_to_group(GROUP);
-}
+ZADTextboxPositionMarker2D::ZADTextboxPositionMarker2D() { add_to_group(GROUP); }
 
 }  // namespace zad::game

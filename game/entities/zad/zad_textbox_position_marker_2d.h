@@ -8,7 +8,7 @@
 namespace zad::game {
 
 class ZADTextboxPositionMarker2D : public Registered<ZADTextboxPositionMarker2D, Marker2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "ZADTextboxPositionMarker2D";
   static constexpr const char* GROUP = "zad_textbox_position_marker";
   static void bind(ClassBuilder<ZADTextboxPositionMarker2D>& b);

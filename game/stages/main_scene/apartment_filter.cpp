@@ -37,7 +37,8 @@ void ApartmentFilter::_enter_tree() {
   _change_room = bus.room.change_room.connect(this, [this](const std::string&) { recolour_from_story(); });
   _change_room_temperature =
       bus.room.change_room_temperature.connect(this, [this](const std::string& t) { recolour(t); });
-  _variable_changed = runner.variables().variable_changed.connect(this, [this](const Value&) { recolour_from_story(); });
+  _variable_changed =
+      runner.variables().variable_changed.connect(this, [this](const Value&) { recolour_from_story(); });
   recolour_from_story();
   if (_is_dialog_filter) {
     _timeline_started = runner.timeline_started.connect(this, [this] { recolour_from_story(); });
@@ -80,8 +81,12 @@ void ApartmentFilter::recolour(const std::string& temperature) {
       colour = _night_color, text = "NIGHT";
       if (night_static) night_static->show();
       break;
-    case TimeOfDay::DullWeather: colour = _dull_weather_color, text = "DULL WEATHER"; break;
-    case TimeOfDay::Evening: colour = _evening_color, text = "EVENING"; break;
+    case TimeOfDay::DullWeather:
+      colour = _dull_weather_color, text = "DULL WEATHER";
+      break;
+    case TimeOfDay::Evening:
+      colour = _evening_color, text = "EVENING";
+      break;
     case TimeOfDay::Day:
       if (temperature == "warm") {
         colour = _warm_color, text = "WARM";

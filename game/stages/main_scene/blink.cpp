@@ -89,9 +89,7 @@ bool Blink::is_blink_allowed() const {
   return !cooldown || cooldown->is_stopped();
 }
 
-void Blink::_process(double) {
-  update_button();
-}
+void Blink::_process(double) { update_button(); }
 
 void Blink::update_button() {
   if (Control* button = _button.get()) button->set_visible(_blink_button_enabled_on_platform && is_blink_allowed());
@@ -118,9 +116,7 @@ void Blink::player_blink() {
   count_blink();
 }
 
-void Blink::forced_blink() {
-  close_eyes(FORCED_BLINK_ANIMATION);
-}
+void Blink::forced_blink() { close_eyes(FORCED_BLINK_ANIMATION); }
 
 void Blink::count_blink() {
   if (!_blink_checker_is_active) return;
@@ -180,8 +176,6 @@ void Blink::_on_skip_night6_yes_pressed() {
   if (DialogueRunner* runner = story_runner()) runner->start(timeline_names::blink::ZAD_NIGHT6_SKIP);
 }
 
-void Blink::_on_skip_night6_no_pressed() {
-  _blink_checker_is_active = true;
-}
+void Blink::_on_skip_night6_no_pressed() { _blink_checker_is_active = true; }
 
 }  // namespace zad::game

@@ -29,7 +29,7 @@ class Timer;
 namespace zad::game {
 
 class Blink : public Registered<Blink, Control> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "blink";
   static void bind(ClassBuilder<Blink>& b);
 
@@ -80,7 +80,7 @@ class Blink : public Registered<Blink, Control> {
   void _process(double delta) override;
   void _unhandled_input(InputEvent& event) override;
 
- private:
+private:
   Task setup_when_runner_ready();
   void close_eyes(const char* animation);
   void count_blink();

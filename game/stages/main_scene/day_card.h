@@ -16,7 +16,7 @@ class Value;
 namespace zad::game {
 
 class DayCard : public Registered<DayCard, Control> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "day_card";
   static constexpr const char* TEXT_KEY = "DAY_CARD";
   static constexpr double FADE_SECONDS = 0.6;
@@ -29,7 +29,7 @@ class DayCard : public Registered<DayCard, Control> {
   // Shows the card for that day.
   void show_day(int64_t day);
 
- private:
+private:
   void on_variable_changed(const Value& change);
 
   int64_t _day = 0;

@@ -53,12 +53,8 @@ void EndEarly::open(Object* caller, std::string yes_method, std::string no_metho
   _no_method = std::move(no_method);
 }
 
-void EndEarly::_on_yes_pressed() {
-  answer(_yes_method);
-}
-void EndEarly::_on_no_pressed() {
-  answer(_no_method);
-}
+void EndEarly::_on_yes_pressed() { answer(_yes_method); }
+void EndEarly::_on_no_pressed() { answer(_no_method); }
 
 void EndEarly::answer(const std::string& method) {
   if (!is_visible()) return;

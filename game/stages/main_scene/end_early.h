@@ -13,7 +13,7 @@
 namespace zad::game {
 
 class EndEarly : public Registered<EndEarly, Control> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "end_early";
   static void bind(ClassBuilder<EndEarly>& b);
 
@@ -34,7 +34,7 @@ class EndEarly : public Registered<EndEarly, Control> {
 
   void _ready() override;
 
- private:
+private:
   void answer(const std::string& method);
 
   Weak<Object> _caller;

@@ -26,9 +26,7 @@ GradientScreenShadow::GradientScreenShadow() {
   set_anchors_and_offsets_preset(LayoutPreset::FullRect);
 }
 
-ShaderMaterial* GradientScreenShadow::shader() const {
-  return dynamic_cast<ShaderMaterial*>(material.get());
-}
+ShaderMaterial* GradientScreenShadow::shader() const { return dynamic_cast<ShaderMaterial*>(material.get()); }
 
 void GradientScreenShadow::_ready() {
   hide();
@@ -54,9 +52,7 @@ double GradientScreenShadow::max_darkening() const {
   return m ? m->param_real(MAX_DARKENING, 0.0) : 0.0;
 }
 
-bool GradientScreenShadow::is_fading() const {
-  return _tween && _tween->is_valid();
-}
+bool GradientScreenShadow::is_fading() const { return _tween && _tween->is_valid(); }
 
 void GradientScreenShadow::set_max_darkening(double value) {
   if (ShaderMaterial* m = shader()) {

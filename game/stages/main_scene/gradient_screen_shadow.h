@@ -18,7 +18,7 @@ class Tween;
 namespace zad::game {
 
 class GradientScreenShadow : public Registered<GradientScreenShadow, ColorRect> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "gradient_screen_shadow";
   static void bind(ClassBuilder<GradientScreenShadow>& b);
 
@@ -37,7 +37,7 @@ class GradientScreenShadow : public Registered<GradientScreenShadow, ColorRect> 
 
   void _ready() override;
 
- private:
+private:
   ShaderMaterial* shader() const;
   void set_max_darkening(double value);
   void tween_to(double target);

@@ -74,8 +74,8 @@ void HelperBox::rebuild() {
     std::shared_ptr<Node> old(lines->remove_child(lines->child(lines->child_count() - 1)).release());
     if (SceneTree* tree = get_tree()) tree->call_deferred([old] {});
   }
-  const std::string quest = has_game_services() ? dialogue_runner().get_variable(variable_paths::QUEST_STATE).as_text()
-                                                : std::string();
+  const std::string quest =
+      has_game_services() ? dialogue_runner().get_variable(variable_paths::QUEST_STATE).as_text() : std::string();
   for (const std::string& key : help_lines_for(quest)) {
     std::unique_ptr<Node> line = _help_line ? _help_line->instantiate() : std::make_unique<Label>();
     auto* label = dynamic_cast<Label*>(line.get());

@@ -9,7 +9,7 @@
 namespace zad::game {
 
 class HoverLabel : public Registered<HoverLabel, PanelContainer> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "hover_label";
   // From the pointer's tip to the panel's top left corner.
   static constexpr double OFFSET_X = 28.0;
@@ -20,7 +20,7 @@ class HoverLabel : public Registered<HoverLabel, PanelContainer> {
   void _ready() override;
   void _process(double delta) override;
 
- private:
+private:
   void show_name(const std::string& key);
   void follow_pointer();
 };

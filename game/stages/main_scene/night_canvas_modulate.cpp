@@ -24,8 +24,10 @@ void NightCanvasModulate::_enter_tree() {
   _flip = events().specific.flip.connect(this, [this] { flip(); });
   // The flashlight writes its variable silently, after this listener would have run.
   RoomCDE& room = custom_narrative_events().room;
-  _flashlight_on = room.activate_flashlight.connect(this, [this] { refresh(); }, ConnectFlags::Deferred);
-  _flashlight_off = room.deactivate_flashlight.connect(this, [this] { refresh(); }, ConnectFlags::Deferred);
+  _flashlight_on = room.activate_flashlight.connect(
+      this, [this] { refresh(); }, ConnectFlags::Deferred);
+  _flashlight_off = room.deactivate_flashlight.connect(
+      this, [this] { refresh(); }, ConnectFlags::Deferred);
   refresh();
 }
 

@@ -12,17 +12,17 @@ namespace zad::game {
 class Player;
 
 class PauseButton : public Registered<PauseButton, TextureButton> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "pause_button";
 
   Player* player() const { return _player.get(); }
 
   void _ready() override;
 
- protected:
+protected:
   void _pressed() override;
 
- private:
+private:
   Weak<Player> _player;
 };
 

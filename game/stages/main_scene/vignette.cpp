@@ -56,9 +56,7 @@ void Vignette::set_parameters(double alpha, double inner, double outer) {
   if (ColorRect* rect = _rect.get()) rect->queue_redraw();
 }
 
-bool Vignette::is_animating() const {
-  return _tween && _tween->is_valid();
-}
+bool Vignette::is_animating() const { return _tween && _tween->is_valid(); }
 
 void Vignette::show_vignette(double duration) {
   animate_to(shown_alpha, shown_inner_radius, shown_outer_radius, duration < 0.0 ? transition_time : duration);

@@ -21,7 +21,7 @@ class Tween;
 namespace zad::game {
 
 class Vignette : public Registered<Vignette, Control> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "vignette";
   static void bind(ClassBuilder<Vignette>& b);
 
@@ -51,7 +51,7 @@ class Vignette : public Registered<Vignette, Control> {
 
   void _ready() override;
 
- private:
+private:
   void animate_to(double alpha, double inner, double outer, double duration);
   void set_parameters(double alpha, double inner, double outer);
   double parameter(const char* name, double fallback) const;

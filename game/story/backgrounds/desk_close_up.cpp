@@ -8,9 +8,7 @@
 
 namespace zad::game {
 
-void DeskCloseUp::bind(ClassBuilder<DeskCloseUp>& b) {
-  b.method("pen_roll", &DeskCloseUp::pen_roll);
-}
+void DeskCloseUp::bind(ClassBuilder<DeskCloseUp>& b) { b.method("pen_roll", &DeskCloseUp::pen_roll); }
 
 void DeskCloseUp::_ready() {
   if (!get_node_as<AnimatedSprite2D>("Pen")) log::warning("desk_close_up '" + name() + "' has no animated sprite Pen");

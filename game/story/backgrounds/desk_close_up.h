@@ -10,7 +10,7 @@
 namespace zad::game {
 
 class DeskCloseUp : public Registered<DeskCloseUp, BasicNarrativeBackground> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "desk_close_up";
   static void bind(ClassBuilder<DeskCloseUp>& b);
 
@@ -21,7 +21,7 @@ class DeskCloseUp : public Registered<DeskCloseUp, BasicNarrativeBackground> {
 
   void _ready() override;
 
- private:
+private:
   Task fall_later();
 };
 

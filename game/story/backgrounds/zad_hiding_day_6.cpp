@@ -29,7 +29,8 @@ void ZadHidingDay6::_ready() {
     background->set_texture(image);
     background->queue_redraw();
   } else {
-    log::warning("zad_hiding_day_6 '" + name() + "' has no sprite Background: the room behind the creature stays blank");
+    log::warning("zad_hiding_day_6 '" + name() +
+                 "' has no sprite Background: the room behind the creature stays blank");
   }
 
   if (services && services->custom_narrative_events) {

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "game/ui/common/basic_narrative_background.h"
 #include "game/story/variable_paths.h"
+#include "game/ui/common/basic_narrative_background.h"
 
 namespace zad {
 class Texture;
@@ -17,7 +17,7 @@ class Texture;
 namespace zad::game {
 
 class ZadHidingDay6 : public Registered<ZadHidingDay6, BasicNarrativeBackground> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "zad_hiding_day_6";
   static void bind(ClassBuilder<ZadHidingDay6>& b);
 

@@ -28,8 +28,9 @@ bool Bootstrap::mount_web_pack() {
   if (!fs) return false;
   // The root of the game's file system is the folder that serves the packaged content.
   const std::string content_root = fs->real_dir(ProjectSettings::FILE);
-  const bool mounted = (!content_root.empty() && mount_if_present(*fs, std::filesystem::path(content_root) / PACK_FILE)) ||
-                       mount_if_present(*fs, std::filesystem::path(PACK_FILE));
+  const bool mounted =
+      (!content_root.empty() && mount_if_present(*fs, std::filesystem::path(content_root) / PACK_FILE)) ||
+      mount_if_present(*fs, std::filesystem::path(PACK_FILE));
   if (!mounted) return false;
   // Files of the pack replace packaged ones: what was read before must be read again.
   if (ResourceLoader* loader = ResourceLoader::current()) {

@@ -18,7 +18,7 @@
 namespace zad::game {
 
 class BasicNarrativeBackground : public Registered<BasicNarrativeBackground, NarrativeBackground> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "BasicNarrativeBackground";
 
   static constexpr const char* SCENE_UID_MAP = "common/scene_uid_map.json";
@@ -37,7 +37,7 @@ class BasicNarrativeBackground : public Registered<BasicNarrativeBackground, Nar
 
   void _enter_tree() override;
 
- protected:
+protected:
   void mark_seen();
 };
 

@@ -2,9 +2,9 @@
 // LicenseManager (script license_manager): the slowly rising list of the licences of every
 // library and font the game ships. The texts come from the build ("credits/licenses.json", made
 // from the installed packages' copyright files), one heading and one text per entry, stacked in its
-// "Content" (a plain Control: the scroller stacks them itself and draws only those on screen). Whenever it is shown the list starts again below the screen (at
-// 1080) and rises at _slow_speed units a second; holding the default action rises at _fast_speed.
-// At the end the list stops with its bottom on the bottom of the scroller, the "Hint" label says
+// "Content" (a plain Control: the scroller stacks them itself and draws only those on screen). Whenever it is shown the
+// list starts again below the screen (at 1080) and rises at _slow_speed units a second; holding the default action
+// rises at _fast_speed. At the end the list stops with its bottom on the bottom of the scroller, the "Hint" label says
 // CREDITS_HINT_2 from then on, and the next press of the default action closes the scroller.
 //
 // A child of the credits panel; lives with it.

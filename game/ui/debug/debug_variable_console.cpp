@@ -23,19 +23,11 @@ void DebugVariableConsole::bind(ClassBuilder<DebugVariableConsole>& b) {
   b.read_only("has_error", &DebugVariableConsole::has_error);
 }
 
-DebugVariableConsole::DebugVariableConsole() {
-  mouse_filter = MouseFilter::Ignore;
-}
+DebugVariableConsole::DebugVariableConsole() { mouse_filter = MouseFilter::Ignore; }
 
-Label* DebugVariableConsole::dump_label() const {
-  return get_node_as<Label>("DumpScroll/DumpLabel");
-}
-ScrollContainer* DebugVariableConsole::dump_scroll() const {
-  return get_node_as<ScrollContainer>("DumpScroll");
-}
-Control* DebugVariableConsole::command_panel() const {
-  return get_node_as<Control>("CommandPanel");
-}
+Label* DebugVariableConsole::dump_label() const { return get_node_as<Label>("DumpScroll/DumpLabel"); }
+ScrollContainer* DebugVariableConsole::dump_scroll() const { return get_node_as<ScrollContainer>("DumpScroll"); }
+Control* DebugVariableConsole::command_panel() const { return get_node_as<Control>("CommandPanel"); }
 
 LineEdit* DebugVariableConsole::command_edit() const {
   Control* panel = command_panel();
@@ -73,9 +65,7 @@ void DebugVariableConsole::_enter_tree() {
   refresh_dump();
 }
 
-void DebugVariableConsole::_exit_tree() {
-  _variable_changed.disconnect();
-}
+void DebugVariableConsole::_exit_tree() { _variable_changed.disconnect(); }
 
 void DebugVariableConsole::on_variable_changed(const Value& change) {
   log::info(change.to_text());
@@ -88,9 +78,7 @@ void DebugVariableConsole::refresh_dump() {
   label->set_text(variable_dump::dump(dialogue_runner().variables().tree()));
 }
 
-void DebugVariableConsole::toggle() {
-  set_open(!is_visible());
-}
+void DebugVariableConsole::toggle() { set_open(!is_visible()); }
 
 void DebugVariableConsole::set_open(bool open) {
   if (!Platform::current().is_debug_build()) return;

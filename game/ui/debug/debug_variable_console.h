@@ -29,7 +29,7 @@ class ScrollContainer;
 namespace zad::game {
 
 class DebugVariableConsole : public Registered<DebugVariableConsole, Control> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "DebugVariableConsole";
   static void bind(ClassBuilder<DebugVariableConsole>& b);
 
@@ -54,7 +54,7 @@ class DebugVariableConsole : public Registered<DebugVariableConsole, Control> {
   void _input(InputEvent& event) override;
   void _gui_input(InputEvent& event) override;
 
- private:
+private:
   void on_variable_changed(const Value& change);
   void show_error(const std::string& message);
   void clear_error();

@@ -21,9 +21,7 @@ namespace {
 
 constexpr const char* SPEAKERS[] = {"narrator", "zad"};
 
-bool is_blank(const std::string& text) {
-  return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
+bool is_blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 }  // namespace
 
@@ -37,9 +35,7 @@ void MarketingDemoPanel::bind(ClassBuilder<MarketingDemoPanel>& b) {
   b.read_only("speaker", &MarketingDemoPanel::speaker);
 }
 
-MarketingDemoPanel::MarketingDemoPanel() {
-  mouse_filter = MouseFilter::Ignore;
-}
+MarketingDemoPanel::MarketingDemoPanel() { mouse_filter = MouseFilter::Ignore; }
 
 MarketingDemoPanel::Mood MarketingDemoPanel::mood_for(int index, const std::string& current_temperature) {
   switch (index) {
@@ -58,9 +54,7 @@ MarketingDemoPanel::Mood MarketingDemoPanel::mood_for(int index, const std::stri
   }
 }
 
-Control* MarketingDemoPanel::panel() const {
-  return get_node_as<Control>("Panel");
-}
+Control* MarketingDemoPanel::panel() const { return get_node_as<Control>("Panel"); }
 
 OptionButton* MarketingDemoPanel::option(const char* name) const {
   Control* p = panel();

@@ -33,7 +33,7 @@ class TextEdit;
 namespace zad::game {
 
 class MarketingDemoPanel : public Registered<MarketingDemoPanel, Control> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "MarketingDemoPanel";
   static void bind(ClassBuilder<MarketingDemoPanel>& b);
 
@@ -67,7 +67,7 @@ class MarketingDemoPanel : public Registered<MarketingDemoPanel, Control> {
   void _enter_tree() override;
   void _input(InputEvent& event) override;
 
- private:
+private:
   Control* panel() const;
   OptionButton* option(const char* name) const;
   TextEdit* line_text() const;

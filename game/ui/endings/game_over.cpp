@@ -19,7 +19,8 @@ void GameOver::bind(ClassBuilder<GameOver>& b) {
 
 void GameOver::_ready() {
   hide();
-  if (auto* yes = dynamic_cast<BaseButton*>(find_child(YES_BUTTON))) yes->pressed.connect(this, &GameOver::_on_yes_pressed);
+  if (auto* yes = dynamic_cast<BaseButton*>(find_child(YES_BUTTON)))
+    yes->pressed.connect(this, &GameOver::_on_yes_pressed);
   if (auto* no = dynamic_cast<BaseButton*>(find_child(NO_BUTTON))) no->pressed.connect(this, &GameOver::_on_no_pressed);
   if (has_game_services()) custom_narrative_events().game.game_over.connect(this, &GameOver::game_over);
 }

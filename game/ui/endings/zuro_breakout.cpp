@@ -31,7 +31,8 @@ void ZuroBreakout::bind(ClassBuilder<ZuroBreakout>& b) {
 }
 
 void ZuroBreakout::_ready() {
-  for (const char* name : {GLASS_CRACKS, CREATURE, WORDMARK, FULLSCREEN_CREDITS, BLACK_SCREEN, GLITCH_PICTURE, NEWSLETTER_PANEL}) {
+  for (const char* name :
+       {GLASS_CRACKS, CREATURE, WORDMARK, FULLSCREEN_CREDITS, BLACK_SCREEN, GLITCH_PICTURE, NEWSLETTER_PANEL}) {
     if (Node* n = part(name)) n->hide();
   }
   if (Node* panel = part(NEWSLETTER_PANEL)) {
@@ -140,9 +141,8 @@ Task ZuroBreakout::start_breakout() {
   if (_tearing_down) co_return;
 
   if (has_game_services()) music().mute_music();
-  if (auto* background = _background_animation_player.empty()
-                             ? nullptr
-                             : get_node_as<AnimationPlayer>(_background_animation_player)) {
+  if (auto* background =
+          _background_animation_player.empty() ? nullptr : get_node_as<AnimationPlayer>(_background_animation_player)) {
     background->stop();
   }
   play_sound(ZAP);

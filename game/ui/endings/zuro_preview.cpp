@@ -12,7 +12,8 @@ void ZuroPreview::bind(ClassBuilder<ZuroPreview>& b) { b.method("on_text_signal"
 
 void ZuroPreview::_ready() {
   if (Node* glitched = find_child(GLITCHED_IMAGE)) glitched->hide();
-  if (has_game_services()) dialogue_runner().text_signal.connect(this, [this](const Value& argument) { on_text_signal(argument); });
+  if (has_game_services())
+    dialogue_runner().text_signal.connect(this, [this](const Value& argument) { on_text_signal(argument); });
 }
 
 void ZuroPreview::on_text_signal(const Value& argument) {

@@ -27,7 +27,8 @@ void ZuroPreviewContainer::_ready() {
 
 void ZuroPreviewContainer::set_static(bool on) {
   _crackling = on;
-  if (auto* picture = dynamic_cast<CanvasItem*>(find_child(PICTURE, false))) picture->set_shader_parameter("enabled", Value(on));
+  if (auto* picture = dynamic_cast<CanvasItem*>(find_child(PICTURE, false)))
+    picture->set_shader_parameter("enabled", Value(on));
   if (auto* noise = dynamic_cast<AudioStreamPlayer*>(find_child(STATIC_NOISE, false))) {
     if (on) {
       noise->play();

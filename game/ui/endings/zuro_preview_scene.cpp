@@ -18,7 +18,8 @@ void ZuroPreviewScene::_ready() {
   resolve_settings();
   if (!has_game_services()) return;
   DialogueRunner& runner = dialogue_runner();
-  runner.timeline_ended.connect(this, [this] { finish(); }, ConnectFlags::Once);
+  runner.timeline_ended.connect(
+      this, [this] { finish(); }, ConnectFlags::Once);
   if (!runner.start(timeline_names::demo_end::ZURO_PREVIEW_1)) {
     runner.timeline_ended.disconnect(this);
     finish();

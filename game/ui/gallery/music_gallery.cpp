@@ -4,7 +4,9 @@
 
 namespace zad::game {
 
-void MusicGallery::bind(ClassBuilder<MusicGallery>& b) { b.method("_on_return_pressed", &MusicGallery::_on_return_pressed); }
+void MusicGallery::bind(ClassBuilder<MusicGallery>& b) {
+  b.method("_on_return_pressed", &MusicGallery::_on_return_pressed);
+}
 
 void MusicGallery::_ready() {
   if (auto* back = dynamic_cast<BaseButton*>(find_child(RETURN_BUTTON, false))) {

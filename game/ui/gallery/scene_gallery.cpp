@@ -34,7 +34,8 @@ void SceneGallery::_ready() {
   }
   if (auto* back = dynamic_cast<Control*>(find_child(RETURN_BUTTON, false))) {
     _return_base_modulate = back->modulate;
-    if (auto* button = dynamic_cast<BaseButton*>(back)) button->pressed.connect(this, &SceneGallery::_on_return_pressed);
+    if (auto* button = dynamic_cast<BaseButton*>(back))
+      button->pressed.connect(this, &SceneGallery::_on_return_pressed);
   }
   if (auto* unlock = dynamic_cast<BaseButton*>(find_child(UNLOCK_ALL_BUTTON, false))) {
     unlock->set_visible(Platform::current().is_debug_build());

@@ -6,7 +6,9 @@
 
 namespace zad::game {
 
-std::string UnlockableDisplay::unlock_key() const { return _unlock_path.empty() ? fallback_unlock_path() : _unlock_path; }
+std::string UnlockableDisplay::unlock_key() const {
+  return _unlock_path.empty() ? fallback_unlock_path() : _unlock_path;
+}
 
 void UnlockableDisplay::sync(const std::string& node_name) {
   const std::string key = unlock_key();

@@ -17,9 +17,7 @@ void LinkPopup::bind(ClassBuilder<LinkPopup>& b) {
   b.method("_on_ok_pressed", &LinkPopup::_on_ok_pressed);
 }
 
-LinkPopup::LinkPopup() {
-  set_process_mode(ProcessMode::Always);
-}
+LinkPopup::LinkPopup() { set_process_mode(ProcessMode::Always); }
 
 void LinkPopup::_ready() {
   if (auto* label = dynamic_cast<Label*>(find_child("Title"))) label->set_text(_title);
@@ -46,8 +44,6 @@ void LinkPopup::_on_copy_pressed() {
   if (Platform::current().set_clipboard_text(_address)) log::info("Copied address: " + _address);
 }
 
-void LinkPopup::_on_ok_pressed() {
-  hide();
-}
+void LinkPopup::_on_ok_pressed() { hide(); }
 
 }  // namespace zad::game

@@ -13,7 +13,7 @@
 namespace zad::game {
 
 class LinkPopup : public Registered<LinkPopup, PopupPanel> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "LinkPopup";
   static void bind(ClassBuilder<LinkPopup>& b);
 
@@ -36,7 +36,7 @@ class LinkPopup : public Registered<LinkPopup, PopupPanel> {
 
   void _ready() override;
 
- private:
+private:
   std::string _address;
 };
 

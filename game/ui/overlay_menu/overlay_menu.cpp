@@ -17,8 +17,8 @@
 namespace zad::game {
 
 namespace {
-constexpr std::array<const char*, 5> ROW_BUTTONS{"SaveMenuButton", "LoadMenuButton", "SettingsButton",
-                                                 "ResumeButton", "MainMenuButton"};
+constexpr std::array<const char*, 5> ROW_BUTTONS{"SaveMenuButton", "LoadMenuButton", "SettingsButton", "ResumeButton",
+                                                 "MainMenuButton"};
 constexpr const char* EXTRA_MAIN_MENU_BUTTON = "MMenuButton";
 constexpr const char* RETURN_BUTTON = "ReturnButton";
 }  // namespace
@@ -53,9 +53,7 @@ SceneManager* OverlayMenu::scene_manager() const {
 
 SaveMenu* OverlayMenu::save_menu() const { return dynamic_cast<SaveMenu*>(find_child("SaveMenu")); }
 LoadMenu* OverlayMenu::load_menu() const { return dynamic_cast<LoadMenu*>(find_child("LoadMenu")); }
-SettingsMenu* OverlayMenu::settings_menu() const {
-  return dynamic_cast<SettingsMenu*>(find_child("SettingsMenu"));
-}
+SettingsMenu* OverlayMenu::settings_menu() const { return dynamic_cast<SettingsMenu*>(find_child("SettingsMenu")); }
 
 void OverlayMenu::_enter_tree() {
   hide();

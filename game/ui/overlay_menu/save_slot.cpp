@@ -3,12 +3,12 @@
 #include <cctype>
 
 #include "engine/audio/audio_stream_player.h"
+#include "engine/core/strings.h"
 #include "engine/core/tween.h"
 #include "engine/input/input_event.h"
 #include "engine/scene2d/texture_rect.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
-#include "engine/core/strings.h"
 
 namespace zad::game {
 
@@ -107,9 +107,7 @@ void SaveSlot::set_slot_display_name(const std::string& text) {
   if (_is_ready) refresh_labels();
 }
 
-void SaveSlot::set_slot_image_texture(std::shared_ptr<Texture> texture) {
-  show_texture_when_ready(std::move(texture));
-}
+void SaveSlot::set_slot_image_texture(std::shared_ptr<Texture> texture) { show_texture_when_ready(std::move(texture)); }
 
 Task SaveSlot::show_texture_when_ready(std::shared_ptr<Texture> texture) {
   const uint64_t generation = ++_image_generation;

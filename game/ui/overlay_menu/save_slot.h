@@ -18,7 +18,7 @@
 namespace zad {
 class Texture;
 class Tween;
-}
+}  // namespace zad
 
 namespace zad::game {
 

@@ -56,8 +56,7 @@ std::string SaveSlotMenuBase::slot_display_name(const std::string& slot_name) {
   const int number = slot_number(slot_name);
   if (number >= 0) {
     const ValueDict args{{"number", Value(static_cast<int64_t>(number))}};
-    return server ? server->tr_format(SAVE_SLOT_NAME_KEY, args)
-                  : TranslationServer::format("Save {number}", args);
+    return server ? server->tr_format(SAVE_SLOT_NAME_KEY, args) : TranslationServer::format("Save {number}", args);
   }
   return server ? server->tr(slot_name) : slot_name;
 }

@@ -13,9 +13,9 @@
 #include "engine/ui/slider.h"
 #include "game/common/custom_resources/game_context.h"
 #include "game/services/file.h"
-#include "game/ui/common/links.h"
 #include "game/services/languages.h"
 #include "game/services/services.h"
+#include "game/ui/common/links.h"
 #include "game/ui/overlay_menu/custom_on_off_check_box.h"
 #include "narrative/runner/dialogue_runner.h"
 #include "narrative/saves/save_store.h"
@@ -197,9 +197,9 @@ void SettingsMenu::init() {
     if (Slider* s = slider(v.slider)) s->set_value(value);
   }
 
-  Value speed_value = runner.has_setting(TEXT_SPEED) ? runner.setting(TEXT_SPEED, Value(DEFAULT_TEXT_SPEED))
-                                                     : saves.global_setting(TEXT_SPEED, Value(DEFAULT_TEXT_SPEED),
-                                                                            is_number, "a number");
+  Value speed_value = runner.has_setting(TEXT_SPEED)
+                          ? runner.setting(TEXT_SPEED, Value(DEFAULT_TEXT_SPEED))
+                          : saves.global_setting(TEXT_SPEED, Value(DEFAULT_TEXT_SPEED), is_number, "a number");
   const double speed = std::clamp(speed_value.as_real(DEFAULT_TEXT_SPEED), 0.0, MAX_TEXT_SPEED);
   runner.set_text_speed(speed);
   if (Slider* s = slider("TextSpeedSlider")) s->set_value(MAX_TEXT_SPEED - speed);
@@ -213,15 +213,16 @@ void SettingsMenu::init() {
   // with, or what the player switched to since, and the stored choice waits for the next run.
   const Platform& platform = Platform::current();
   const WindowMode current = platform.window_mode();
-  const int stored_mode = static_cast<int>(
-      saves.global_setting(WINDOW_MODE, Value(static_cast<int64_t>(current)), is_window_mode, "a window mode from 0 to 4")
-          .as_int(0));
+  const int stored_mode = static_cast<int>(saves
+                                               .global_setting(WINDOW_MODE, Value(static_cast<int64_t>(current)),
+                                                               is_window_mode, "a window mode from 0 to 4")
+                                               .as_int(0));
   const WindowMode mode = platform.requested_window_mode() ? current : static_cast<WindowMode>(stored_mode);
   apply_window_mode(mode);
 
-  const Value skip = runner.has_setting(SKIP_SEEN_TEXT) ? runner.setting(SKIP_SEEN_TEXT, Value(false))
-                                                        : saves.global_setting(SKIP_SEEN_TEXT, Value(false), is_flag,
-                                                                               "true or false");
+  const Value skip = runner.has_setting(SKIP_SEEN_TEXT)
+                         ? runner.setting(SKIP_SEEN_TEXT, Value(false))
+                         : saves.global_setting(SKIP_SEEN_TEXT, Value(false), is_flag, "true or false");
   if (auto* s = dynamic_cast<CustomOnOffCheckBox*>(find_child("SkipSeenSwitch"))) s->toggle(skip.as_bool(false));
 
   const GameContext* context = file().progress().game_context();
@@ -249,7 +250,8 @@ void SettingsMenu::open() {
   // is already built), so the switch shows what is stored now, not what was stored then.
   if (has_game_services()) {
     GameContext* context = file().progress().game_context();
-    if (auto* s = dynamic_cast<CustomOnOffCheckBox*>(find_child("SendDataSwitch"))) s->toggle(context && context->send_data);
+    if (auto* s = dynamic_cast<CustomOnOffCheckBox*>(find_child("SendDataSwitch")))
+      s->toggle(context && context->send_data);
   }
   mark_active_language();
   show();

@@ -14,7 +14,7 @@
 namespace zad {
 class Slider;
 class AudioStreamPlayer;
-}
+}  // namespace zad
 
 namespace zad::game {
 

@@ -5,9 +5,7 @@
 
 namespace zad::game {
 
-void EngineStart::bind(ClassBuilder<EngineStart>& b) {
-  b.method("_on_start_pressed", &EngineStart::_on_start_pressed);
-}
+void EngineStart::bind(ClassBuilder<EngineStart>& b) { b.method("_on_start_pressed", &EngineStart::_on_start_pressed); }
 
 void EngineStart::set_lit(bool lit) {
   for (const char* name : {"Lights", "LightShine", "Steam"}) {

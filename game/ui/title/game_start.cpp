@@ -8,8 +8,8 @@
 #include "game/services/global.h"
 #include "game/services/music.h"
 #include "game/services/services.h"
-#include "narrative/runner/dialogue_runner.h"
 #include "game/story/timeline_names.h"
+#include "narrative/runner/dialogue_runner.h"
 
 namespace zad::game {
 
@@ -32,20 +32,32 @@ GameStart::Action GameStart::decide(const MetaProgress& meta, bool session_opene
 
 void GameStart::consume(Action action, MetaProgress& meta) {
   switch (action) {
-    case Action::Day2Break: meta.day2_interruption = false; break;
-    case Action::Night6Exit: meta.night6_exit = false; break;
-    case Action::DemoFinished: meta.demo_finished_text_played = true; break;
-    default: break;
+    case Action::Day2Break:
+      meta.day2_interruption = false;
+      break;
+    case Action::Night6Exit:
+      meta.night6_exit = false;
+      break;
+    case Action::DemoFinished:
+      meta.demo_finished_text_played = true;
+      break;
+    default:
+      break;
   }
 }
 
 std::string_view GameStart::timeline_for(Action action) {
   switch (action) {
-    case Action::Day2Break: return timeline_names::title::TITLE_DAY2_BREAK;
-    case Action::Night6Exit: return timeline_names::title::TITLE_NIGHT6_EXIT;
-    case Action::DemoFinished: return timeline_names::title::TITLE_DEMO_FINISHED;
-    case Action::WelcomeBack: return timeline_names::title::TITLE_WELCOME_BACK;
-    default: return "";
+    case Action::Day2Break:
+      return timeline_names::title::TITLE_DAY2_BREAK;
+    case Action::Night6Exit:
+      return timeline_names::title::TITLE_NIGHT6_EXIT;
+    case Action::DemoFinished:
+      return timeline_names::title::TITLE_DEMO_FINISHED;
+    case Action::WelcomeBack:
+      return timeline_names::title::TITLE_WELCOME_BACK;
+    default:
+      return "";
   }
 }
 

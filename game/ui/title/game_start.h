@@ -10,9 +10,9 @@
 
 #include <string_view>
 
+#include "engine/core/node.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
-#include "engine/core/node.h"
 
 namespace zad::game {
 

@@ -41,7 +41,8 @@ void LanguageButton::_ready() {
 }
 
 void LanguageButton::set_hovered(bool hovered) {
-  if (auto* button = dynamic_cast<Button*>(find_child("Button"))) button->set_shader_parameter("enabled", Value(hovered));
+  if (auto* button = dynamic_cast<Button*>(find_child("Button")))
+    button->set_shader_parameter("enabled", Value(hovered));
   if (AudioStreamPlayer* noise = sound(*this, "StaticNoise")) {
     if (hovered) {
       noise->play();

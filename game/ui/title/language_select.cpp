@@ -61,9 +61,12 @@ void LanguageSelect::end_start_sequence() {
   }
   if (!has_game_services()) return;
   DialogueRunner& runner = dialogue_runner();
-  runner.timeline_ended.connect(this, [] {
-    if (AudioStreamPlayer* player = music().player()) player->set_volume_db(0.0);
-  }, ConnectFlags::Once);
+  runner.timeline_ended.connect(
+      this,
+      [] {
+        if (AudioStreamPlayer* player = music().player()) player->set_volume_db(0.0);
+      },
+      ConnectFlags::Once);
   if (!runner.start(INTRODUCTION_TIMELINE)) runner.timeline_ended.disconnect(this);
   restart_music_low();
 }

@@ -15,12 +15,12 @@
 #include "game/services/file.h"
 #include "game/services/global.h"
 #include "game/services/services.h"
+#include "game/story/variable_paths.h"
 #include "game/ui/common/color_rect_fade.h"
 #include "game/ui/overlay_menu/menu.h"
 #include "game/ui/overlay_menu/overlay_menu.h"
 #include "narrative/runner/dialogue_runner.h"
 #include "narrative/saves/save_store.h"
-#include "game/story/variable_paths.h"
 
 namespace zad::game {
 
@@ -156,7 +156,8 @@ void TitleManager::step_menu_aside(bool aside) {
 void TitleManager::_on_new_game_pressed() {
   if (!has_game_services()) return;
   DialogueRunner& runner = dialogue_runner();
-  runner.timeline_ended.connect(this, [this] { start_new_game(); }, ConnectFlags::Once);
+  runner.timeline_ended.connect(
+      this, [this] { start_new_game(); }, ConnectFlags::Once);
   if (!runner.start(NEW_GAME_TIMELINE)) {
     // Without its timeline a new game still starts; the runner has said what is missing.
     runner.timeline_ended.disconnect(this);

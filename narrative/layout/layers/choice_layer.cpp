@@ -107,9 +107,7 @@ void ChoiceLayer::_apply_layer_settings() {
   if (DialogueRunner* r = runner(); r && r->is_awaiting_choice()) offer(r->offered_choices());
 }
 
-std::unique_ptr<Button> ChoiceLayer::make_button() {
-  return std::make_unique<Button>();
-}
+std::unique_ptr<Button> ChoiceLayer::make_button() { return std::make_unique<Button>(); }
 
 void ChoiceLayer::offer(const std::vector<OfferedChoice>& choices) {
   for (size_t i = 0; i < _buttons.size(); ++i) {

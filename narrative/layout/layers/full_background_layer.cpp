@@ -6,9 +6,7 @@
 
 namespace zad {
 
-void FullBackgroundLayer::bind(ClassBuilder<FullBackgroundLayer>& b) {
-  b.method("reset", &FullBackgroundLayer::reset);
-}
+void FullBackgroundLayer::bind(ClassBuilder<FullBackgroundLayer>& b) { b.method("reset", &FullBackgroundLayer::reset); }
 
 FullBackgroundLayer::FullBackgroundLayer() {
   BackgroundHolder* holder = make_child<BackgroundHolder>("BackgroundHolder");

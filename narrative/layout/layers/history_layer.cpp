@@ -83,9 +83,7 @@ void HistoryLayer::_apply_layer_settings() {
   update_open_button();
 }
 
-bool HistoryLayer::is_open() const {
-  return _box->is_visible();
-}
+bool HistoryLayer::is_open() const { return _box->is_visible(); }
 
 std::string HistoryLayer::entry_text(const HistoryEntry& entry) const {
   switch (entry.kind) {

@@ -27,9 +27,7 @@ NextIndicator::NextIndicator() {
   set_custom_minimum_size({25, 25});
 }
 
-void NextIndicator::set_runner(DialogueRunner* runner) {
-  _runner.reset(runner);
-}
+void NextIndicator::set_runner(DialogueRunner* runner) { _runner.reset(runner); }
 
 bool NextIndicator::wanted() const {
   const DialogueRunner* r = _runner.get();

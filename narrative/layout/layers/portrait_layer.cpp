@@ -12,9 +12,7 @@ namespace zad {
 namespace {
 
 // Node names may not hold every character a name can; this keeps them readable and unique.
-std::string node_name(const std::string& character) {
-  return "Portrait_" + character;
-}
+std::string node_name(const std::string& character) { return "Portrait_" + character; }
 
 }  // namespace
 

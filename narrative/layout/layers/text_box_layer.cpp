@@ -234,9 +234,7 @@ void TextBoxLayer::on_text(const ShownText& text) {
   }
 }
 
-void TextBoxLayer::on_interrupted() {
-  stop_animation(false);
-}
+void TextBoxLayer::on_interrupted() { stop_animation(false); }
 
 void TextBoxLayer::animate(std::function<void(double)> frame, bool report) {
   stop_animation(true);

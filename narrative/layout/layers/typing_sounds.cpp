@@ -54,17 +54,13 @@ std::vector<std::shared_ptr<AudioStream>> TypingSounds::load_folder(const std::s
   return out;
 }
 
-void TypingSounds::set_sounds_folder(const std::string& folder) {
-  _sounds = load_folder(folder);
-}
+void TypingSounds::set_sounds_folder(const std::string& folder) { _sounds = load_folder(folder); }
 
 void TypingSounds::set_end_sound(const std::string& path) {
   _end_sound = path.empty() ? nullptr : AudioStream::load(path);
 }
 
-void TypingSounds::set_runner(DialogueRunner* runner) {
-  _runner.reset(runner);
-}
+void TypingSounds::set_runner(DialogueRunner* runner) { _runner.reset(runner); }
 
 void TypingSounds::begin_line(const std::string& speaker_folder) {
   if (speaker_folder != _speaker_folder) {

@@ -25,7 +25,7 @@ class AudioStream;
 class DialogueRunner;
 
 class TypingSounds : public Registered<TypingSounds, Node> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "TypingSounds";
   static void bind(ClassBuilder<TypingSounds>& b);
 
@@ -61,7 +61,7 @@ class TypingSounds : public Registered<TypingSounds, Node> {
 
   static std::vector<std::shared_ptr<AudioStream>> load_folder(const std::string& folder);
 
- private:
+private:
   void play_one(const std::vector<std::shared_ptr<AudioStream>>& from);
 
   AudioOneShotPlayer* _player = nullptr;

@@ -15,7 +15,7 @@ namespace {
 
 // A target whose method calls can be counted.
 class Recorder : public Registered<Recorder, Node2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "AnimationTestRecorder";
   static void bind(ClassBuilder<Recorder>& b) { b.method("mark", &Recorder::mark, {"tag"}); }
   void mark(int tag) { marks.push_back(tag); }
@@ -52,7 +52,7 @@ AnimationTrack method_track(std::vector<std::pair<double, int>> keys) {
 }
 
 class AnimationPlayerTest : public testing::HeadlessTree {
- protected:
+protected:
   AnimationPlayerTest() {
     holder = add<Node2D>("Holder");
     box = holder->make_child<Recorder>("Box");
@@ -293,7 +293,7 @@ TEST(AnimationDescription, ReadsTracksFromValuesAndRefusesBadOnes) {
 }
 
 class AnimationFromScene : public testing::HeadlessTree {
- protected:
+protected:
   AnimationFromScene() { fs.mount(testing::fixture_dir("scenes")); }
   ContentFS fs;
   ResourceLoader loader{&fs};

@@ -42,7 +42,7 @@ TEST_F(OneShotTest, FollowsThePauseAndStopsOnLeaving) {
   tree.set_paused(true);
   frames(30);
   EXPECT_EQ(ticks->playing_count(), 1);  // waiting, not ended
-  ticks->play();  // started during the pause: waits too
+  ticks->play();                         // started during the pause: waits too
   frames(30);
   EXPECT_EQ(ticks->playing_count(), 2);
   tree.set_paused(false);

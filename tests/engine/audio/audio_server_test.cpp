@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -74,7 +74,7 @@ TEST_F(AudioServerTest, BusVolumeAndMuteReachPlayingVoicesThroughMaster) {
 
   server->set_bus_mute(music, true);
   EXPECT_EQ(backend->gain(m), 0.0);
-  EXPECT_NEAR(backend->gain(s), 0.5, 1e-4);  // the other bus is untouched
+  EXPECT_NEAR(backend->gain(s), 0.5, 1e-4);                     // the other bus is untouched
   EXPECT_NEAR(server->get_bus_volume_db(music), 6.0206, 1e-9);  // mute keeps the volume
   server->set_bus_mute(music, false);
   EXPECT_NEAR(backend->gain(m), 0.5, 1e-4);

@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree_timer.h"
 #include "engine/files/content_fs.h"
-#include "engine/resources/resource_loader.h"
 #include "engine/input/input_event.h"
 #include "engine/input/key_names.h"
+#include "engine/resources/resource_loader.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/scene2d/color_rect.h"
 #include "engine/ui/slider.h"
@@ -147,9 +147,8 @@ TEST_F(AutomationDriverTest, RegisteredCommandsWaitOverFramesWithTheirState) {
 }
 
 TEST_F(AutomationDriverTest, FailureNamesFileLineAndMessage) {
-  driver.register_command("boom", [](std::string_view args, CommandContext&) {
-    return CommandResult::fail("went " + std::string(args));
-  });
+  driver.register_command(
+      "boom", [](std::string_view args, CommandContext&) { return CommandResult::fail("went " + std::string(args)); });
   EXPECT_EQ(run("frames 1\n\nboom off\nframes 1\n"), 1);
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0], "test.zs:3: went off");
@@ -311,9 +310,8 @@ TEST_F(AutomationDriverTest, WindowCommandsDeliverLifeCycleNotifications) {
                 "window go-back\nwindow close\nframes 3\n"),
             0);
   EXPECT_EQ(w->seen, (std::vector<Notification>{Notification::FocusOut, Notification::FocusIn,
-                                                Notification::ApplicationPaused,
-                                                Notification::ApplicationResumed, Notification::GoBackRequest,
-                                                Notification::WindowCloseRequest}));
+                                                Notification::ApplicationPaused, Notification::ApplicationResumed,
+                                                Notification::GoBackRequest, Notification::WindowCloseRequest}));
 }
 
 TEST_F(AutomationDriverTest, AcceptedCloseRequestQuitsTheTree) {

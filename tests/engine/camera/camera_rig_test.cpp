@@ -18,7 +18,7 @@ namespace {
 constexpr Vector2 HALF{Viewport::WIDTH / 2.0, Viewport::HEIGHT / 2.0};
 
 class CameraRigTest : public testing::HeadlessTree {
- protected:
+protected:
   Camera2D* camera(const std::string& name, Vector2 at, int priority) {
     auto* c = add<Camera2D>(name);
     c->position = at;

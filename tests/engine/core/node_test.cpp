@@ -47,8 +47,8 @@ TEST_F(NodeTest, EnterParentFirstReadyChildrenFirstExitChildrenFirst) {
   a->make_child<Probe>("b", &j)->make_child<Probe>("c", &j);
   a->make_child<Probe>("d", &j);
   Node* added = root()->add_child(std::move(a));
-  EXPECT_EQ(j, (std::vector<std::string>{"a:enter", "b:enter", "c:enter", "d:enter", "c:ready", "b:ready",
-                                         "d:ready", "a:ready"}));
+  EXPECT_EQ(j, (std::vector<std::string>{"a:enter", "b:enter", "c:enter", "d:enter", "c:ready", "b:ready", "d:ready",
+                                         "a:ready"}));
   j.clear();
   auto removed = root()->remove_child(added);
   EXPECT_EQ(j, (std::vector<std::string>{"d:exit", "c:exit", "b:exit", "a:exit"}));

@@ -51,8 +51,8 @@ TEST_F(SceneTreeTest, FrameOrder) {
   doomed->queue_free();
   tree.frame_post_draw_prepare.connect([&] { j.push_back(doomed ? "alive" : "freed"); });
   frames(1);
-  EXPECT_EQ(j, (std::vector<std::string>{"process_frame", "p:process", "timer", "tween", "deferred", "freed",
-                                         "render"}));
+  EXPECT_EQ(j,
+            (std::vector<std::string>{"process_frame", "p:process", "timer", "tween", "deferred", "freed", "render"}));
 }
 
 TEST_F(SceneTreeTest, InputPhasesRunLastNodeFirstAndStopWhenConsumed) {
@@ -93,7 +93,7 @@ TEST_F(SceneTreeTest, PauseFollowsProcessModes) {
     bool runs_paused;
   };
   const Case cases[] = {
-      {ProcessMode::Inherit, true, false},   {ProcessMode::Pausable, true, false},
+      {ProcessMode::Inherit, true, false},    {ProcessMode::Pausable, true, false},
       {ProcessMode::WhenPaused, false, true}, {ProcessMode::Always, true, true},
       {ProcessMode::Disabled, false, false},
   };

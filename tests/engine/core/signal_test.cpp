@@ -41,10 +41,12 @@ TEST(Signal, OnceDisconnectsBeforeItRuns) {
   Signal<> s;
   int calls = 0;
   // Raising again from inside the listener must not run it a second time.
-  s.connect([&] {
-    ++calls;
-    s.emit();
-  }, ConnectFlags::Once);
+  s.connect(
+      [&] {
+        ++calls;
+        s.emit();
+      },
+      ConnectFlags::Once);
   s.emit();
   s.emit();
   EXPECT_EQ(calls, 1);
@@ -103,8 +105,10 @@ TEST(Signal, DeferredConnectionRunsWhenTheQueueFlushesAndNotForAFreedListener) {
   std::vector<std::string> got;
   Listener kept;
   auto gone = std::make_unique<Listener>();
-  s.connect(&kept, [&](const std::string& v) { got.push_back(v); }, ConnectFlags::Deferred);
-  s.connect(gone.get(), [&](const std::string& v) { got.push_back("gone " + v); }, ConnectFlags::Deferred);
+  s.connect(
+      &kept, [&](const std::string& v) { got.push_back(v); }, ConnectFlags::Deferred);
+  s.connect(
+      gone.get(), [&](const std::string& v) { got.push_back("gone " + v); }, ConnectFlags::Deferred);
   s.emit("x");
   EXPECT_TRUE(got.empty());
   gone.reset();

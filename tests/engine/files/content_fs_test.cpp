@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/temp_dir.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace zad {
 namespace {
@@ -54,8 +54,7 @@ TEST_F(ContentFSTest, ReadsFilesAndListsFolders) {
   EXPECT_FALSE(fs.read_bytes("story"));  // a folder is not a file
 
   EXPECT_EQ(fs.list("story"), (std::vector<std::string>{"day1.txt", "night", "variables.json"}));
-  EXPECT_EQ(fs.list_recursive("story", ".txt"),
-            (std::vector<std::string>{"story/day1.txt", "story/night/n1.txt"}));
+  EXPECT_EQ(fs.list_recursive("story", ".txt"), (std::vector<std::string>{"story/day1.txt", "story/night/n1.txt"}));
   EXPECT_EQ(fs.list_recursive("", ".png"), (std::vector<std::string>{"images/a.png"}));
 }
 

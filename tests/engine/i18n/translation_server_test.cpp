@@ -50,14 +50,10 @@ TEST_F(TranslationServerTest, FormatsNamedPlaceholders) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"{a} and {b}", "1 and two"},
-      {"{a}{a}", "11"},
-      {"{missing} stays", "{missing} stays"},
-      {"{ a}", "{ a}"},
-      {"open { brace {a}", "open { brace 1"},
-      {"{{a}}", "{1}"},
-      {"no close {a", "no close {a"},
-      {"", ""},
+      {"{a} and {b}", "1 and two"},           {"{a}{a}", "11"},
+      {"{missing} stays", "{missing} stays"}, {"{ a}", "{ a}"},
+      {"open { brace {a}", "open { brace 1"}, {"{{a}}", "{1}"},
+      {"no close {a", "no close {a"},         {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(TranslationServer::format(c.in, {{"a", 1}, {"b", "two"}}), c.out) << c.in;
 }

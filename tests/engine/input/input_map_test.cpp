@@ -160,8 +160,7 @@ TEST(InputMapLoad, MissingFileLogsItsPath) {
 // The shipped defaults: every name in the file must be one SDL knows, and the bindings a player
 // expects must be there.
 TEST(InputMapDefaults, ContentMapLoadsCleanlyWithTheExpectedBindings) {
-  std::filesystem::path path =
-      std::filesystem::path(ZAD_SOURCE_DIR) / "content" / "input_map.json";
+  std::filesystem::path path = std::filesystem::path(ZAD_SOURCE_DIR) / "content" / "input_map.json";
   testing::LogCapture errors;
   InputMap map;
   ASSERT_TRUE(map.load_file(path.string()));
@@ -342,9 +341,14 @@ TEST(KeyNames, SdlNamesRoundTrip) {
     const char* canonical;
   };
   const Case cases[] = {
-      {"Return", KEY_RETURN, "Return"}, {"Escape", KEY_ESCAPE, "Escape"},   {"Space", KEY_SPACE, "Space"},
-      {"Backspace", 8, "Backspace"},    {"2", '2', "2"},                     {"A", KEY_A, "A"},
-      {"a", KEY_A, "A"},                {"escape", KEY_ESCAPE, "Escape"},
+      {"Return", KEY_RETURN, "Return"},
+      {"Escape", KEY_ESCAPE, "Escape"},
+      {"Space", KEY_SPACE, "Space"},
+      {"Backspace", 8, "Backspace"},
+      {"2", '2', "2"},
+      {"A", KEY_A, "A"},
+      {"a", KEY_A, "A"},
+      {"escape", KEY_ESCAPE, "Escape"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -366,8 +370,8 @@ TEST(KeyNames, SdlNamesRoundTrip) {
 }
 
 TEST(KeyNames, MouseButtonNamesRoundTrip) {
-  for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle, MouseButton::WheelUp,
-                        MouseButton::WheelDown}) {
+  for (MouseButton b :
+       {MouseButton::Left, MouseButton::Right, MouseButton::Middle, MouseButton::WheelUp, MouseButton::WheelDown}) {
     EXPECT_EQ(mouse_button_from_name(mouse_button_name(b)), b);
   }
   EXPECT_EQ(mouse_button_from_name("Left"), MouseButton::None);
@@ -413,16 +417,11 @@ TEST(InputEventDescribe, ShortHumanText) {
     const char* text;
   };
   const Case cases[] = {
-      {&click, "mouse left pressed at (10, 20)"},
-      {&dbl, "mouse left pressed (double click) at (10.5, 20)"},
-      {&wheel, "mouse wheel_down released at (0, 0)"},
-      {&motion, "mouse motion to (1920, 1080) by (-3, 4)"},
-      {&finger, "touch 1 released at (5, 6)"},
-      {&drag, "touch 2 drag to (7, 8) by (1, 0)"},
-      {&typed, "key A pressed (echo) typing \"a\""},
-      {&unnamed, "key code 0 released"},
-      {&half, "action zoom_in pressed (strength 0.5)"},
-      {&up, "action pause released"},
+      {&click, "mouse left pressed at (10, 20)"},       {&dbl, "mouse left pressed (double click) at (10.5, 20)"},
+      {&wheel, "mouse wheel_down released at (0, 0)"},  {&motion, "mouse motion to (1920, 1080) by (-3, 4)"},
+      {&finger, "touch 1 released at (5, 6)"},          {&drag, "touch 2 drag to (7, 8) by (1, 0)"},
+      {&typed, "key A pressed (echo) typing \"a\""},    {&unnamed, "key code 0 released"},
+      {&half, "action zoom_in pressed (strength 0.5)"}, {&up, "action pause released"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.event->describe(), c.text);
 }

@@ -59,8 +59,8 @@ struct Flags {
   bool operator==(const Flags&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Flags& f) {
-  return os << "{pressed " << f.pressed << ", just_pressed " << f.just_pressed << ", just_released "
-            << f.just_released << "}";
+  return os << "{pressed " << f.pressed << ", just_pressed " << f.just_pressed << ", just_released " << f.just_released
+            << "}";
 }
 Flags flags(const InputState& s, const std::string& action) {
   return {s.is_action_pressed(action), s.is_action_just_pressed(action), s.is_action_just_released(action)};

@@ -89,10 +89,11 @@ TEST_F(HttpClientTest, SeveralInFlightEachEndsOnceWithItsOwnResult) {
   std::map<std::string, HttpResponse> got;
   int calls = 0;
   for (const char* path : {"/capture/", "/missing", "/capture/"}) {
-    client.post(local.url(path), "{}", {"Content-Type:application/json"}, [&, p = std::string(path) + std::to_string(calls)](const HttpResponse& r) {
-      got[p] = r;
-      ++calls;
-    });
+    client.post(local.url(path), "{}", {"Content-Type:application/json"},
+                [&, p = std::string(path) + std::to_string(calls)](const HttpResponse& r) {
+                  got[p] = r;
+                  ++calls;
+                });
   }
   EXPECT_EQ(client.in_flight(), 3u);
   ASSERT_TRUE(frames_until([&] { return calls == 3; }));
@@ -120,15 +121,17 @@ TEST_F(HttpClientTest, UnreachableHostAndTimeoutEndWithAnErrorWithoutBlockingFra
   }
   HttpResponse refused, slow;
   bool refused_done = false, slow_done = false;
-  client.post("http://127.0.0.1:" + std::to_string(dead_port) + "/capture/", "{}", {},
-              [&](const HttpResponse& r) {
-                refused = r;
-                refused_done = true;
-              });
-  client.post(local.url("/slow"), "{}", {}, [&](const HttpResponse& r) {
-    slow = r;
-    slow_done = true;
-  }, 0.3);
+  client.post("http://127.0.0.1:" + std::to_string(dead_port) + "/capture/", "{}", {}, [&](const HttpResponse& r) {
+    refused = r;
+    refused_done = true;
+  });
+  client.post(
+      local.url("/slow"), "{}", {},
+      [&](const HttpResponse& r) {
+        slow = r;
+        slow_done = true;
+      },
+      0.3);
   // Frames keep coming while the requests wait: a blocking poll would hold the first frame
   // until the timeout, and the slow request would end within a frame or two.
   int frames_while_waiting = 0;

@@ -15,7 +15,7 @@ namespace zad {
 namespace {
 
 class PickingTest : public testing::HeadlessTree {
- protected:
+protected:
   template <class T = Area2D>
   T* area_with_rect(Node* parent, const std::string& name, Vector2 at, Vector2 size) {
     auto* a = parent->make_child<T>(name);

@@ -30,8 +30,9 @@ TEST(Json, WritesValuesAsStrictJson) {
                                                      {"time", 1.5},
                                                      {"none", Value()},
                                                      {"list", Value::list({1, "a\"b"})}})}});
-  EXPECT_EQ(to_json(v),
-            R"({"api_key":"k","event":"ZAD_NAME","properties":{"event_data":-2,"is_developer":true,"time":1.5,"none":null,"list":[1,"a\"b"]}})");
+  EXPECT_EQ(
+      to_json(v),
+      R"({"api_key":"k","event":"ZAD_NAME","properties":{"event_data":-2,"is_developer":true,"time":1.5,"none":null,"list":[1,"a\"b"]}})");
   EXPECT_EQ(to_json(Value(std::numeric_limits<double>::infinity())), "null");
   EXPECT_EQ(*from_json(to_json(v)), v);
   // Escaping twice, as a body that carries already escaped text does.

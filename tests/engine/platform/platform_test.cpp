@@ -64,10 +64,10 @@ TEST(Platform, TheShortcutTogglesBetweenFullScreenAndAWindowAndSaysSo) {
   struct Case {
     WindowMode from, to;
   };
-  for (const Case& c : {Case{WindowMode::Windowed, WindowMode::Fullscreen},
-                        Case{WindowMode::Maximized, WindowMode::Fullscreen},
-                        Case{WindowMode::Fullscreen, WindowMode::Windowed},
-                        Case{WindowMode::ExclusiveFullscreen, WindowMode::Windowed}}) {
+  for (const Case& c :
+       {Case{WindowMode::Windowed, WindowMode::Fullscreen}, Case{WindowMode::Maximized, WindowMode::Fullscreen},
+        Case{WindowMode::Fullscreen, WindowMode::Windowed},
+        Case{WindowMode::ExclusiveFullscreen, WindowMode::Windowed}}) {
     p.set_window_mode(c.from);
     told.clear();
     EXPECT_EQ(p.toggle_window_mode(), c.to);
@@ -109,8 +109,8 @@ TEST(Platform, OpensOnlyPlainAddresses) {
 TEST(Platform, LauncherPassesTheAddressAsOneArgument) {
   testing::TempDir dir;
   const auto out = dir.path() / "args.txt";
-  const auto script = dir.write("bin/xdg-open", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + out.string() + ".part'\nmv '" +
-                                                   out.string() + ".part' '" + out.string() + "'\n");
+  const auto script = dir.write("bin/xdg-open", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + out.string() +
+                                                    ".part'\nmv '" + out.string() + ".part' '" + out.string() + "'\n");
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", ((dir.path() / "bin").string() + ":" + old_path).c_str(), 1);
@@ -119,7 +119,8 @@ TEST(Platform, LauncherPassesTheAddressAsOneArgument) {
   const bool started = p.open_address(url);
   setenv("PATH", old_path.c_str(), 1);
   ASSERT_TRUE(started);
-  for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_EQ(testing::TempDir::read(out), "1|" + url + "|");
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "pwned"));
 

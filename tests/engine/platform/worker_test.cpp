@@ -34,15 +34,17 @@ TEST_F(WorkerTest, CompletionRunsOnTheMainLoopAtFrameEndWhilePaused) {
   bool done = false;
   uint64_t done_frame = 0;
   int result = 0;
-  ASSERT_TRUE(worker.start([&] {
-    job_thread = std::this_thread::get_id();
-    result = 42;
-  }, [&] {
-    EXPECT_EQ(std::this_thread::get_id(), main_id);
-    EXPECT_FALSE(worker.busy());  // the thread is joined before the completion runs
-    done = true;
-    done_frame = tree.frame();
-  }));
+  ASSERT_TRUE(worker.start(
+      [&] {
+        job_thread = std::this_thread::get_id();
+        result = 42;
+      },
+      [&] {
+        EXPECT_EQ(std::this_thread::get_id(), main_id);
+        EXPECT_FALSE(worker.busy());  // the thread is joined before the completion runs
+        done = true;
+        done_frame = tree.frame();
+      }));
   EXPECT_TRUE(worker.busy());
   EXPECT_FALSE(done);  // never synchronously
   ASSERT_TRUE(frames_until(done));
@@ -57,13 +59,14 @@ TEST_F(WorkerTest, CompletionMayStartTheNextJobAndOnlyOneRunsAtATime) {
   std::vector<int> order;
   bool all_done = false;
   std::function<void(int)> run = [&](int n) {
-    ASSERT_TRUE(worker.start([&order, n] { order.push_back(n); }, [&, n] {
-      if (n < 3) {
-        run(n + 1);
-      } else {
-        all_done = true;
-      }
-    }));
+    ASSERT_TRUE(worker.start([&order, n] { order.push_back(n); },
+                             [&, n] {
+                               if (n < 3) {
+                                 run(n + 1);
+                               } else {
+                                 all_done = true;
+                               }
+                             }));
     EXPECT_FALSE(worker.start([] {}, [] {}));  // busy: refused, nothing runs
   };
   run(1);
@@ -98,10 +101,12 @@ TEST_F(WorkerTest, DestroyedWorkerWaitsAndNeverCompletes) {
   std::atomic<bool> job_ran{false};
   {
     Worker worker;
-    ASSERT_TRUE(worker.start([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      job_ran = true;
-    }, [&] { completed = true; }));
+    ASSERT_TRUE(worker.start(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          job_ran = true;
+        },
+        [&] { completed = true; }));
   }
   EXPECT_TRUE(job_ran);
   frames(5);

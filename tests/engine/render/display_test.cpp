@@ -16,22 +16,20 @@ DisplayOptions headless_options() {
   return options;
 }
 
-
 TEST(DisplayLetterbox, MapsWindowPointsIntoTheViewportWithTheAspectKept) {
   struct Case {
     Vector2 window, point, expected;
   };
   const Case cases[] = {
-      {{1920, 1080}, {100, 200}, {100, 200}},
-      {{960, 540}, {480, 270}, {960, 540}},     // half size: doubled
-      {{1920, 1440}, {0, 180}, {0, 0}},         // taller: bars above and below
-      {{1920, 1440}, {960, 1260}, {960, 1080}},
-      {{2560, 1080}, {320, 0}, {0, 0}},         // wider: bars left and right
-      {{2560, 1080}, {100, 0}, {-220, 0}},      // in the bar: outside the viewport
+      {{1920, 1080}, {100, 200}, {100, 200}},   {{960, 540}, {480, 270}, {960, 540}},  // half size: doubled
+      {{1920, 1440}, {0, 180}, {0, 0}},                                                // taller: bars above and below
+      {{1920, 1440}, {960, 1260}, {960, 1080}}, {{2560, 1080}, {320, 0}, {0, 0}},      // wider: bars left and right
+      {{2560, 1080}, {100, 0}, {-220, 0}},  // in the bar: outside the viewport
   };
   for (const Case& c : cases) {
     Vector2 got = Display::window_to_viewport(c.point, c.window);
-    EXPECT_TRUE(got.is_equal_approx(c.expected, 1e-9)) << c.window.x << "x" << c.window.y << ": " << got.x << ", " << got.y;
+    EXPECT_TRUE(got.is_equal_approx(c.expected, 1e-9))
+        << c.window.x << "x" << c.window.y << ": " << got.x << ", " << got.y;
   }
   EXPECT_EQ(Display::letterbox({1920, 1440}), Rect2(0, 180, 1920, 1080));
 }

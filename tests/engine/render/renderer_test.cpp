@@ -44,12 +44,12 @@ TEST_F(RendererTest, SmallSceneDrawsInZOrderWithTheCameraOnTheWorldOnly) {
   Viewport::of(tree).set_canvas_transform(Transform2D::make({10, 0}, 0, {1, 1}));
   render();
 
-  EXPECT_TRUE(near_color(px(265, 300), RED));     // 250..350 moved right by 10
-  EXPECT_TRUE(near_color(px(355, 300), RED));     // red is over blue where they overlap
-  EXPECT_TRUE(near_color(px(385, 300), BLUE));    // blue shows past red's edge (360)
+  EXPECT_TRUE(near_color(px(265, 300), RED));   // 250..350 moved right by 10
+  EXPECT_TRUE(near_color(px(355, 300), RED));   // red is over blue where they overlap
+  EXPECT_TRUE(near_color(px(385, 300), BLUE));  // blue shows past red's edge (360)
   EXPECT_TRUE(near_color(px(255, 300), GREY));
   EXPECT_TRUE(near_color(px(650, 650), {0.6, 0.6, 0.6, 1}));  // half white over grey
-  EXPECT_TRUE(near_color(px(5, 5), GREEN));        // the layer is not moved
+  EXPECT_TRUE(near_color(px(5, 5), GREEN));                   // the layer is not moved
   EXPECT_TRUE(near_color(px(55, 5), GREY));
   EXPECT_EQ(renderer.stats().passes, 2u);
   keep_shot("small_scene");
@@ -169,7 +169,7 @@ TEST_F(RendererTest, OutlineIsDrawnOnlyWhileTheThicknessIsAboveZero) {
     render();
     EXPECT_TRUE(near_color(px(108, 120), c.two_outside)) << c.thickness;
     EXPECT_TRUE(near_color(px(105, 120), c.five_outside)) << c.thickness;
-    EXPECT_TRUE(near_color(px(120, 120), RED)) << c.thickness;   // the sprite stays on top
+    EXPECT_TRUE(near_color(px(120, 120), RED)) << c.thickness;    // the sprite stays on top
     EXPECT_TRUE(near_color(px(101, 101), BLACK)) << c.thickness;  // far from the silhouette
   }
   keep_shot("outline");
@@ -223,8 +223,8 @@ TEST_F(RendererTest, EdgeDarkeningShadowsTheChosenSideOnly) {
     int side;
     Vector2 edge, opposite;
   };
-  const Case cases[] = {{0, {2, 540}, {1917, 540}}, {1, {1917, 540}, {2, 540}}, {2, {960, 2}, {960, 1077}},
-                        {3, {960, 1077}, {960, 2}}};
+  const Case cases[] = {
+      {0, {2, 540}, {1917, 540}}, {1, {1917, 540}, {2, 540}}, {2, {960, 2}, {960, 1077}}, {3, {960, 1077}, {960, 2}}};
   background(WHITE);
   auto* shadow = effect("edge_darkening", {{"max_darkening", 0.6}, {"edge_color", Value::list({0.0, 0.0, 0.0, 1.0})}});
   for (const Case& c : cases) {
@@ -354,7 +354,7 @@ TEST_F(RendererTest, CaptureCopiesTheFrameAndScalesDownBilinearly) {
   EXPECT_TRUE(near_color(thumb->pixel(100, 135), RED));
   EXPECT_TRUE(near_color(thumb->pixel(380, 135), BLUE));
   const Color seam = thumb->pixel(240, 135);
-  EXPECT_GT(seam.r + seam.b, 0.9);  // the seam blends, it does not drop a colour
+  EXPECT_GT(seam.r + seam.b, 0.9);                       // the seam blends, it does not drop a colour
   EXPECT_TRUE(near_color(renderer.pixel(10, 10), RED));  // the frame itself is untouched
 }
 

@@ -2,6 +2,9 @@
 // the background before the scene needs them.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/files/content_fs.h"
 #include "engine/files/image_io.h"
 #include "engine/render/texture.h"
@@ -11,16 +14,13 @@
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
-#include <chrono>
-#include <thread>
-
 namespace zad {
 namespace {
 
 constexpr size_t IMAGE_BYTES = 10 * 10 * 4;
 
 class RetainedCache : public ::testing::Test {
- protected:
+protected:
   RetainedCache() {
     for (const char* name : {"a", "b", "c", "d"}) {
       std::filesystem::create_directories(dir.path() / "images");
@@ -76,7 +76,7 @@ TEST_F(RetainedCache, KeepsTheMostRecentlyUsedImagesWithinItsBudget) {
 }
 
 TEST_F(RetainedCache, ASceneDecodesItsImagesInTheBackgroundAndReportsBrokenOnes) {
-  loader.set_retained_bytes(1 << 20);  // finished decodes move into the cache
+  loader.set_retained_bytes(1 << 20);                // finished decodes move into the cache
   EXPECT_EQ(loader.preload_scene("room.json"), 3u);  // a, b by identifier, c through the instance
   EXPECT_FALSE(loader.preload_scene("room.json"));   // already on their way
   for (int i = 0; i < 500 && loader.pending_decodes() > 0; ++i) {

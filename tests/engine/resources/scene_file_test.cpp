@@ -25,7 +25,7 @@ namespace {
 using testing::LogCapture;
 
 class SceneFiles : public ::testing::Test {
- protected:
+protected:
   SceneFiles() { EXPECT_TRUE(fs.mount(testing::fixture_dir("scenes"))); }
 
   std::unique_ptr<Node> instance(const std::string& ref) {
@@ -330,10 +330,10 @@ TEST_F(SceneFiles, NestingTooDeepIsAnErrorWithTheLine) {
   }
   // Brackets inside texts and comments are no nesting.
   std::string error;
-  EXPECT_TRUE(SceneFileReader::read_text(loader, "memory/texts.json",
-                                         "// [[[[\n{\"uid\": \"uid://t\", \"root\": {\"name\": \"" +
-                                             std::string(300, '[') + "\", \"type\": \"Node2D\"}}",
-                                         error))
+  EXPECT_TRUE(SceneFileReader::read_text(
+      loader, "memory/texts.json",
+      "// [[[[\n{\"uid\": \"uid://t\", \"root\": {\"name\": \"" + std::string(300, '[') + "\", \"type\": \"Node2D\"}}",
+      error))
       << error;
 }
 

@@ -17,8 +17,8 @@ TEST(Utf8, DecodesValidAndReplacesInvalidOneByteAtATime) {
   };
   const Case cases[] = {
       {"aЖ中😀", {U'a', U'Ж', U'中', U'😀'}},
-      {"\xC0\x80x", {utf8::REPLACEMENT, utf8::REPLACEMENT, U'x'}},  // overlong NUL
-      {"\xE4\xB8", {utf8::REPLACEMENT, utf8::REPLACEMENT}},          // cut short
+      {"\xC0\x80x", {utf8::REPLACEMENT, utf8::REPLACEMENT, U'x'}},                  // overlong NUL
+      {"\xE4\xB8", {utf8::REPLACEMENT, utf8::REPLACEMENT}},                         // cut short
       {"\xED\xA0\x80", {utf8::REPLACEMENT, utf8::REPLACEMENT, utf8::REPLACEMENT}},  // surrogate
   };
   for (const auto& c : cases) {
@@ -154,8 +154,9 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
     double x;
   };
   const double text_w = w("ab");
-  for (const Case& c : {Case{HorizontalAlignment::Left, 0}, Case{HorizontalAlignment::Center, std::floor((200 - text_w) / 2)},
-                        Case{HorizontalAlignment::Right, 200 - text_w}}) {
+  for (const Case& c :
+       {Case{HorizontalAlignment::Left, 0}, Case{HorizontalAlignment::Center, std::floor((200 - text_w) / 2)},
+        Case{HorizontalAlignment::Right, 200 - text_w}}) {
     layout.set_alignment(c.align);
     EXPECT_EQ(layout.lines()[0].x, c.x);
   }

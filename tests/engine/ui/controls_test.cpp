@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/key_names.h"
-
 #include "engine/i18n/translation_server.h"
+#include "engine/input/key_names.h"
 #include "engine/render/texture.h"
 #include "engine/text/font_library.h"
 #include "engine/text/utf8.h"
@@ -54,9 +53,9 @@ TEST_F(ControlsTest, SliderDragRaisesStartChangesAndEndWithWhetherTheValueMoved)
   s->drag_ended.connect([&](bool changed) { seen.push_back(changed ? "end changed" : "end same"); });
 
   mouse_move({114, 14});
-  mouse_button({114, 14}, true);   // jumps to 50
-  mouse_move({164, 14});           // 75
-  mouse_move({9000, 14});          // clamped to 100
+  mouse_button({114, 14}, true);  // jumps to 50
+  mouse_move({164, 14});          // 75
+  mouse_move({9000, 14});         // clamped to 100
   mouse_button({9000, 14}, false);
   frames(1);
   EXPECT_EQ(seen, (std::vector<std::string>{"start", "50", "75", "100", "end changed"}));
@@ -246,7 +245,8 @@ TEST_F(ControlsTest, ThemeLookupGoesOverridesAncestorsTypeChainThenDefault) {
   outer->set_color("ChoiceButton", "font_hover_color", {1, 1, 0});
   EXPECT_EQ(plain->get_theme_color("font_hover_color"), (Color{1, 1, 0}));
   // Unknown everywhere: the default theme, then white.
-  EXPECT_EQ(plain->get_theme_color("font_disabled_color"), *Theme::default_theme()->color("Button", "font_disabled_color"));
+  EXPECT_EQ(plain->get_theme_color("font_disabled_color"),
+            *Theme::default_theme()->color("Button", "font_disabled_color"));
   EXPECT_EQ(plain->get_theme_color("no_such_colour"), (Color{1, 1, 1}));
   // Changing the theme refreshes the controls using it.
   int changes = 0;
@@ -259,7 +259,8 @@ TEST_F(ControlsTest, ThemeLookupGoesOverridesAncestorsTypeChainThenDefault) {
 TEST_F(ControlsTest, ThemeAndOverridesReadFromDescriptions) {
   auto* b = add<Button>("b");
   b->set_theme_overrides_value(Value::parse(R"({"colors": {"font_color": "#ff0000"}, "constants": {"h_separation": 3},
-      "styles": {"normal": {"type": "flat", "bg_color": "#102030", "corner_radius": 4, "content_margin": [1, 2, 3, 4]}}})").value());
+      "styles": {"normal": {"type": "flat", "bg_color": "#102030", "corner_radius": 4, "content_margin": [1, 2, 3, 4]}}})")
+                                   .value());
   EXPECT_EQ(b->get_theme_color("font_color"), (Color{1, 0, 0}));
   EXPECT_EQ(b->get_theme_constant("h_separation"), 3);
   auto normal = std::dynamic_pointer_cast<StyleBoxFlat>(b->get_theme_stylebox("normal"));
@@ -292,10 +293,10 @@ TEST_F(ControlsTest, StyleBoxesDraw) {
   ASSERT_EQ(ring.size(), 1u);
   EXPECT_EQ(ring[0].rect, Rect2(5, 5, 100, 50));
   const Texture& outline = *ring[0].texture;
-  EXPECT_EQ(outline.pixel(50, 25).a, 0.0);                    // the middle
-  EXPECT_EQ(outline.pixel(50, 0), (Color{1, 0, 0, 1}));       // the top border
-  EXPECT_EQ(outline.pixel(0, 0).a, 0.0);                      // outside the corner's curve
-  const double edge = outline.pixel(1, 4).a;                  // on the curve: partly covered
+  EXPECT_EQ(outline.pixel(50, 25).a, 0.0);               // the middle
+  EXPECT_EQ(outline.pixel(50, 0), (Color{1, 0, 0, 1}));  // the top border
+  EXPECT_EQ(outline.pixel(0, 0).a, 0.0);                 // outside the corner's curve
+  const double edge = outline.pixel(1, 4).a;             // on the curve: partly covered
   EXPECT_GT(edge, 0.0);
   EXPECT_LT(edge, 1.0);
   canvas.clear();
@@ -322,8 +323,8 @@ TEST_F(ControlsTest, StyleBoxesDraw) {
   nine.draw(canvas, {0, 0, 200, 100});
   auto parts = canvas.textures();
   ASSERT_EQ(parts.size(), 9u);
-  EXPECT_EQ(parts[0].rect, Rect2(0, 0, 10, 10));      // corner at its size
-  EXPECT_EQ(parts[4].rect, Rect2(10, 10, 180, 80));   // centre stretched
+  EXPECT_EQ(parts[0].rect, Rect2(0, 0, 10, 10));     // corner at its size
+  EXPECT_EQ(parts[4].rect, Rect2(10, 10, 180, 80));  // centre stretched
   EXPECT_EQ(parts[8].rect, Rect2(190, 90, 10, 10));
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/key_names.h"
-
 #include "engine/render/material.h"
 #include "engine/scene2d/canvas_layer.h"
 #include "engine/ui/box_container.h"
@@ -37,7 +36,8 @@ public:
 
 class GuiInputTest : public testing::HeadlessTree {
 protected:
-  Probe* probe(Node* parent, const std::string& name, Rect2 rect, Control::MouseFilter filter = Control::MouseFilter::Stop) {
+  Probe* probe(Node* parent, const std::string& name, Rect2 rect,
+               Control::MouseFilter filter = Control::MouseFilter::Stop) {
     auto* p = parent->make_child<Probe>(name);
     p->set_position(rect.position);
     p->set_size(rect.size);
@@ -85,9 +85,9 @@ TEST_F(GuiInputTest, MouseFilterStopPassIgnore) {
   };
   const Case cases[] = {
       {Control::MouseFilter::Stop, false, 1, 0, true},
-      {Control::MouseFilter::Pass, false, 1, 1, true},   // the parent (Stop) keeps it
-      {Control::MouseFilter::Pass, true, 1, 0, true},    // used by the child
-      {Control::MouseFilter::Ignore, false, 0, 1, true}, // as if the child were not there
+      {Control::MouseFilter::Pass, false, 1, 1, true},    // the parent (Stop) keeps it
+      {Control::MouseFilter::Pass, true, 1, 0, true},     // used by the child
+      {Control::MouseFilter::Ignore, false, 0, 1, true},  // as if the child were not there
   };
   for (const auto& c : cases) {
     auto* parent = probe(root(), "parent", {0, 0, 200, 200});
@@ -226,8 +226,8 @@ TEST_F(GuiInputTest, FocusMovesByDirectionInAGridAndTabCycles) {
     int key;
     int expect;
   };
-  const Step steps[] = {{K_RIGHT, 1}, {K_DOWN, 3}, {K_LEFT, 2}, {K_UP, 0},
-                        {K_UP, 0},    {K_TAB, 1},  {K_TAB, 2}, {K_TAB, 3}, {K_TAB, 0}};
+  const Step steps[] = {{K_RIGHT, 1}, {K_DOWN, 3}, {K_LEFT, 2}, {K_UP, 0}, {K_UP, 0},
+                        {K_TAB, 1},   {K_TAB, 2},  {K_TAB, 3},  {K_TAB, 0}};
   for (const auto& s : steps) {
     press_key(s.key);
     EXPECT_TRUE(b[static_cast<size_t>(s.expect)]->has_focus()) << "key " << s.key << " expected B" << s.expect;

@@ -13,7 +13,7 @@ namespace zad {
 namespace {
 
 class LayoutCheckTest : public testing::HeadlessTree {
- protected:
+protected:
   LayoutCheckTest() {
     menu = add<Control>("Menu");
     menu->set_anchors_and_offsets_preset(Control::LayoutPreset::FullRect);

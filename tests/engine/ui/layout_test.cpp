@@ -18,7 +18,8 @@ class LayoutTest : public testing::HeadlessTree {
 protected:
   void flush() { GuiInput::of(tree).flush_layout(); }
   // A control that needs exactly this much room.
-  static std::unique_ptr<Control> sized(Vector2 min, int h_flags = Control::SIZE_FILL, int v_flags = Control::SIZE_FILL) {
+  static std::unique_ptr<Control> sized(Vector2 min, int h_flags = Control::SIZE_FILL,
+                                        int v_flags = Control::SIZE_FILL) {
     auto c = std::make_unique<Control>();
     c->set_custom_minimum_size(min);
     c->set_h_size_flags(h_flags);

@@ -14,7 +14,7 @@ namespace {
 
 // Editing keys of the one-line field: selection, clipboard shortcuts, word jumps.
 class LineEditKeys : public testing::HeadlessTree {
- protected:
+protected:
   LineEditKeys() {
     edit = add<LineEdit>("field");
     edit->set_size({600, 50});

@@ -14,7 +14,7 @@ namespace {
 using namespace zad::testing;
 
 class OptionButtonTest : public HeadlessTree {
- protected:
+protected:
   OptionButtonTest() {
     option = add<OptionButton>("Mood");
     for (const char* item : {"warm", "cold", "evening"}) option->add_item(item);

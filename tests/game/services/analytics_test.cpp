@@ -139,8 +139,7 @@ TEST_F(AnalyticsTest, EveryEventIsOnePostWithItsExactBody) {
       {"day", [](Analytics& a) { a.send_day_checkpoint(3); }, body("DAY_CHECKPOINT", "3")},
       {"language", [](Analytics& a) { a.send_language_select("English"); }, body("LANGUAGE_SELECT", R"("English")")},
       // Escaped once by the event and once more by the JSON writing.
-      {"name", [](Analytics& a) { a.send_zad_name_event("Mr \"Z\"\\"); },
-       body("ZAD_NAME", R"("Mr \\\"Z\\\"\\\\")")},
+      {"name", [](Analytics& a) { a.send_zad_name_event("Mr \"Z\"\\"); }, body("ZAD_NAME", R"("Mr \\\"Z\\\"\\\\")")},
   };
   for (const Case& c : cases) EXPECT_EQ(capture(c.send), c.expected) << c.what;
   const auto types = server.content_types();

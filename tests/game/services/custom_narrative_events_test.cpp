@@ -135,9 +135,11 @@ TEST_F(CustomNarrativeEventsTest, EachSignalCommandRaisesExactlyItsSignalWithIts
       {"explore_zad_change_animation_speed", {Value(2)}, {"explore_zad.change_animation_speed", {Value(2.0)}}},
       {"explore_zad_start_staring_contest", {}, {"explore_zad.start_staring_contest", {}}},
       {"explore_zad_end_staring_contest", {}, {"explore_zad.end_staring_contest", {}}},
-      {"zad_in_room_change_animation", {Value("peek")},
+      {"zad_in_room_change_animation",
+       {Value("peek")},
        {"zad_in_rooms.zad_in_room_change_animation", {Value("peek"), Value(false)}}},
-      {"zad_in_room_change_animation", {Value("peek"), Value(true)},
+      {"zad_in_room_change_animation",
+       {Value("peek"), Value(true)},
        {"zad_in_rooms.zad_in_room_change_animation", {Value("peek"), Value(true)}}},
       {"unpack_room", {}, {"room.unpack", {}}},
       {"attach_sticky_notes_to_zad", {}, {"room.attach_sticky_notes_to_zad", {}}},
@@ -152,9 +154,11 @@ TEST_F(CustomNarrativeEventsTest, EachSignalCommandRaisesExactlyItsSignalWithIts
       {"_clear_blinking_timelines", {}, {"setup.clear_blinking_timelines", {}}},
       {"activate_night6_skip", {}, {"setup.activate_night6_skip", {}}},
       {"deactivate_night6_skip", {}, {"setup.deactivate_night6_skip", {}}},
-      {"change_room", {Value("apartment/kitchen/kitchen")},
+      {"change_room",
+       {Value("apartment/kitchen/kitchen")},
        {"Events.room.change_room", {Value("apartment/kitchen/kitchen")}}},
-      {"change_room_and_stop_timeline", {Value("apartment/wc/wc")},
+      {"change_room_and_stop_timeline",
+       {Value("apartment/wc/wc")},
        {"Events.room.change_room_and_stop_timeline", {Value("apartment/wc/wc")}}},
       {"change_room_temperature", {Value("cold")}, {"Events.room.change_room_temperature", {Value("cold")}}},
       {"hint_show", {Value("HELP_ZOOM")}, {"Events.hint.show_hint", {Value("HELP_ZOOM")}}},
@@ -168,7 +172,8 @@ TEST_F(CustomNarrativeEventsTest, EachSignalCommandRaisesExactlyItsSignalWithIts
       {"night4_unstun", {}, {"Events.specific.night4_unstun", {}}},
       {"night4_struggle", {}, {"Events.specific.night4_struggle", {}}},
       {"increase_night4_crawl_state", {}, {"Events.specific.increase_night4_crawl_state", {}}},
-      {"start_yes_no_interactive", {Value("yes_t"), Value("no_t")},
+      {"start_yes_no_interactive",
+       {Value("yes_t"), Value("no_t")},
        {"Events.specific.start_yes_no_interactive", {Value("yes_t"), Value("no_t")}}},
       {"blink", {}, {"Events.player_action.blink", {}}},
       {"change_to_title", {}, {"Events.game.change_to_title", {}}},
@@ -223,9 +228,15 @@ TEST_F(CustomNarrativeEventsTest, TimelinesCallCommandsByNameWithLiteralArgument
 }
 
 TEST(CustomNarrativeEventsEndings, IdsAreTrimmedLowerCaseWithoutTheSuffix) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"good", "good"}, {"Good_Ending", "good"}, {"good_ending", "good"}, {"  TRUE_ending ", "true"},
-      {"secret", "secret"}, {"_ending", ""}, {"   ", ""}, {"ending", "ending"}, {"bad_ending_ending", "bad_ending"}};
+  const std::pair<const char*, const char*> cases[] = {{"good", "good"},
+                                                       {"Good_Ending", "good"},
+                                                       {"good_ending", "good"},
+                                                       {"  TRUE_ending ", "true"},
+                                                       {"secret", "secret"},
+                                                       {"_ending", ""},
+                                                       {"   ", ""},
+                                                       {"ending", "ending"},
+                                                       {"bad_ending_ending", "bad_ending"}};
   for (const auto& [argument, id] : cases) EXPECT_EQ(CustomNarrativeEvents::ending_id(argument), id) << argument;
 }
 

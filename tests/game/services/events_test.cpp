@@ -1,9 +1,9 @@
 #include "game/services/events.h"
-#include "game/services/global.h"
 
 #include <gtest/gtest.h>
 
 #include "game/game_test_tree.h"
+#include "game/services/global.h"
 
 namespace zad::game {
 namespace {
@@ -36,9 +36,9 @@ TEST_F(EventsTest, ListenersRunInConnectionOrderBeforeTheRaiseReturns) {
   frames(1);
 
   events().room.change_room.emit("apartment/kitchen/kitchen");
-  EXPECT_EQ(heard, (std::vector<std::string>{"first apartment/kitchen/kitchen",
-                                             "waiting listener apartment/kitchen/kitchen",
-                                             "third apartment/kitchen/kitchen"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"first apartment/kitchen/kitchen", "waiting listener apartment/kitchen/kitchen",
+                                      "third apartment/kitchen/kitchen"}));
   frames(2);
   EXPECT_EQ(heard.back(), "waiting listener resumed");
 

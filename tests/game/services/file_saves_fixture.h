@@ -77,9 +77,7 @@ private:
 };
 
 // The colour of the n-th capture.
-inline Color capture_colour(int n) {
-  return Color((n * 37 % 255) / 255.0, (n * 91 % 255) / 255.0, 0.5, 1.0);
-}
+inline Color capture_colour(int n) { return Color((n * 37 % 255) / 255.0, (n * 91 % 255) / 255.0, 0.5, 1.0); }
 
 struct Completion {
   std::string slot;

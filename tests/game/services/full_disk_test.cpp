@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FullDiskTest : public FileSavesTest {
- protected:
+protected:
   ~FullDiskTest() override {
     set_atomic_write_fault_hook(nullptr);
     if (mounted) ::umount2(saves.c_str(), MNT_DETACH);

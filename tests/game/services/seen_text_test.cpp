@@ -78,8 +78,10 @@ TEST_F(SeenTextTest, TheMergeAtStartCopiesEverySlotsKeysAndIgnoresWhatIsNotAHist
   for (const char* slot : {"Save 1", "Save 2", "Broken"})
     dir().write_slot_file(slot, SaveFiles::STATE_FILE, Value(ValueDict()), "");
   ASSERT_EQ(store().set_global_info(SeenText::GLOBAL_KEY, Value::dict({{"k0", true}})), SaveError::Ok);
-  ASSERT_EQ(store().set_global_info("visited_event_history_content_Save 1", Value::dict({{"k0", false}, {"k1", 7}})), SaveError::Ok);
-  ASSERT_EQ(store().set_global_info("visited_event_history_content_Save 2", Value::dict({{"k2", true}})), SaveError::Ok);
+  ASSERT_EQ(store().set_global_info("visited_event_history_content_Save 1", Value::dict({{"k0", false}, {"k1", 7}})),
+            SaveError::Ok);
+  ASSERT_EQ(store().set_global_info("visited_event_history_content_Save 2", Value::dict({{"k2", true}})),
+            SaveError::Ok);
   ASSERT_EQ(store().set_global_info("visited_event_history_content_Broken", Value::list({"k3"})), SaveError::Ok);
   ASSERT_EQ(store().set_global_info("visited_event_history_content_Gone", Value::dict({{"k4", true}})), SaveError::Ok);
 
@@ -90,7 +92,9 @@ TEST_F(SeenTextTest, TheMergeAtStartCopiesEverySlotsKeysAndIgnoresWhatIsNotAHist
   EXPECT_EQ(stored_record(), Value(merged.record()));
 
   // Nothing new: nothing is written.
-  ASSERT_EQ(store().set_global_info(SeenText::GLOBAL_KEY, Value::dict({{"k0", true}, {"k1", 7}, {"k2", true}, {"extra", 1}})), SaveError::Ok);
+  ASSERT_EQ(
+      store().set_global_info(SeenText::GLOBAL_KEY, Value::dict({{"k0", true}, {"k1", 7}, {"k2", true}, {"extra", 1}})),
+      SaveError::Ok);
   SeenText again;
   again.load_and_merge(*runner);
   EXPECT_EQ(again.record().size(), 4u);

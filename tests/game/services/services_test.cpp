@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_stream_player.h"
 #include "engine/audio/test_sounds.h"
+#include "game/game_test_tree.h"
 #include "game/services/analytics.h"
 #include "game/services/custom_narrative_events.h"
 #include "game/services/events.h"
@@ -12,7 +13,6 @@
 #include "game/services/languages.h"
 #include "game/services/music.h"
 #include "game/services/sounds.h"
-#include "game/game_test_tree.h"
 #include "narrative/saves/save_store.h"
 #include "support/log_capture.h"
 
@@ -123,7 +123,8 @@ TEST_F(ServicesTest, LanguagesAppliesTheFirstLanguageAtStartAndClampsIndices) {
     int applied;
     const char* line;
   };
-  const Case cases[] = {{3, 3, "Changing Language to zh..."}, {9, 5, "Changing Language to es..."},
+  const Case cases[] = {{3, 3, "Changing Language to zh..."},
+                        {9, 5, "Changing Language to es..."},
                         {-2, 0, "Changing Language to en..."}};
   for (const Case& c : cases) {
     log.clear();

@@ -27,8 +27,8 @@ TEST_F(SoundsTest, ASecondEffectCutsTheFirstAndPlayingSaysWhenOneSounds) {
   sounds().play_sfx(loader.load_as<AudioStream>("sounds/door_open.wav"));
   seconds(0.3);
   sounds().play_sfx(loader.load_as<AudioStream>("sounds/door_rattle.wav"));
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"Playing sound: sounds/door_open.wav",
-                                                 "Playing sound: sounds/door_rattle.wav"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"Playing sound: sounds/door_open.wav", "Playing sound: sounds/door_rattle.wav"}));
   EXPECT_EQ(sounds().get("playing"), Value(true));
   // The rattle plays from its start: it still sounds after the door sound would have ended.
   seconds(0.35);

@@ -6,8 +6,8 @@
 #include "game/services/events.h"
 #include "game/services/file.h"
 #include "game/stages/rooms/common/room.h"
-#include "game/ui/overlay_menu/overlay_menu.h"
 #include "game/story_test_tree.h"
+#include "game/ui/overlay_menu/overlay_menu.h"
 #include "narrative/saves/save_store.h"
 
 namespace zad::game {
@@ -74,9 +74,9 @@ TEST_F(GameManagerTest, TheScreenLoadsTheNamedRoomAndAnnouncesItAFrameLater) {
   frames(1);
   EXPECT_EQ(loads, 1);
   // The room's entry check runs while it is added, before the line that says so.
-  EXPECT_EQ(loading_lines(), (Lines{"Started loading room ", "Prepared room: stages/rooms/test/a.json",
-                                    "Checking for timeline zad_day1_hallway", "Added new room to the game",
-                                    "Fading to Clear"}));
+  EXPECT_EQ(loading_lines(),
+            (Lines{"Started loading room ", "Prepared room: stages/rooms/test/a.json",
+                   "Checking for timeline zad_day1_hallway", "Added new room to the game", "Fading to Clear"}));
   EXPECT_TRUE(runner->saves().autosave_enabled());
   EXPECT_TRUE(runner->seen_history().enabled());
   EXPECT_TRUE(runner->save_history_in_state());
@@ -98,10 +98,9 @@ TEST_F(GameManagerTest, ARoomChangeFadesOutSwapsTheRoomAndFadesBackIn) {
   EXPECT_EQ(current_room_variable(), "test/b");
   seconds(1.0);
   EXPECT_EQ(loads, 2);
-  EXPECT_EQ(loading_lines(), (Lines{"Started loading room test/b", "Fading to Black",
-                                    "Prepared room: stages/rooms/test/b.json",
-                                    "Checking for timeline zad_day1_kitchen", "Added new room to the game",
-                                    "Fading to Clear"}));
+  EXPECT_EQ(loading_lines(),
+            (Lines{"Started loading room test/b", "Fading to Black", "Prepared room: stages/rooms/test/b.json",
+                   "Checking for timeline zad_day1_kitchen", "Added new room to the game", "Fading to Clear"}));
 }
 
 TEST_F(GameManagerTest, AChangeAskedForWhileARoomLoadsWaitsForItAndLeavesOneRoom) {
@@ -155,8 +154,9 @@ TEST_F(GameManagerTest, LoadFailuresWarnAndChangeNothingElse) {
   runner->variables().write("current_room_name", Value(""));
   game()->load_room("");
   EXPECT_EQ(room_name(), "RoomA");
-  EXPECT_EQ(loading_lines(), (Lines{"Started loading room test/b", "WARNING: GameManager has no Rooms folder configured.",
-                                    "Started loading room ", "WARNING: Cannot load a room without a target name."}));
+  EXPECT_EQ(loading_lines(),
+            (Lines{"Started loading room test/b", "WARNING: GameManager has no Rooms folder configured.",
+                   "Started loading room ", "WARNING: Cannot load a room without a target name."}));
 
   // A room scene that does not load: the old room is gone, the name stays, no on_load.
   runner->variables().write("current_room_name", Value("test/a"));
@@ -179,9 +179,9 @@ TEST_F(GameManagerTest, ALoadedSlotReloadsEvenTheRoomOnScreen) {
   EXPECT_FALSE(before.valid());
   EXPECT_EQ(room_name(), "RoomA");
   EXPECT_EQ(loads, 2);
-  EXPECT_EQ(loading_lines(), (Lines{"Started loading room ", "Fading to Black", "Prepared room: stages/rooms/test/a.json",
-                                    "Checking for timeline zad_day1_hallway", "Added new room to the game",
-                                    "Fading to Clear"}));
+  EXPECT_EQ(loading_lines(),
+            (Lines{"Started loading room ", "Fading to Black", "Prepared room: stages/rooms/test/a.json",
+                   "Checking for timeline zad_day1_hallway", "Added new room to the game", "Fading to Clear"}));
 }
 
 TEST_F(GameManagerTest, PauseOpensThePauseMenuAndTheBackRequestToggles) {

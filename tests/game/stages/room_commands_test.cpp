@@ -11,7 +11,7 @@ namespace zad::game {
 namespace {
 
 class RoomCommandsTest : public testing::StoryTestTree {
- protected:
+protected:
   RoomCommandsTest() : driver(tree) {
     write_content("stages/main_scene/game.json", R"({"uid": "uid://game", "root": {
       "name": "Game", "type": "main_scene", "properties": {"_fade": "UI/Fade"},

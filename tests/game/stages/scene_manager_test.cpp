@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/test_sounds.h"
+#include "game/game_test_tree.h"
 #include "game/services/events.h"
 #include "game/services/music.h"
 #include "game/ui/common/color_rect_fade.h"
-#include "game/game_test_tree.h"
 #include "support/log_capture.h"
 
 namespace zad::game {
@@ -44,10 +44,8 @@ TEST_F(SceneManagerTest, ScreenIdentifiersNameSceneFiles) {
     const char* reference;
   };
   const Case cases[] = {
-      {"ui/title/title", "ui/title/title.json"},
-      {"stages/main_scene/game", "stages/main_scene/game.json"},
-      {"ui/title/title.json", "ui/title/title.json"},
-      {"uid://game", "uid://game"},
+      {"ui/title/title", "ui/title/title.json"},       {"stages/main_scene/game", "stages/main_scene/game.json"},
+      {"ui/title/title.json", "ui/title/title.json"},  {"uid://game", "uid://game"},
       {"odd.folder/screen", "odd.folder/screen.json"},
   };
   for (const Case& c : cases) EXPECT_EQ(SceneManager::screen_reference(c.identifier), c.reference) << c.identifier;
@@ -113,7 +111,8 @@ TEST_F(SceneManagerTest, AChangeToAScreenThatDoesNotExistSaysSoAndNeverFadesToBl
   testing::LogCapture log;
   events().game.change_scenes.emit("screens/not_there");
   seconds(2.0);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"ERROR: Cannot change to screen 'screens/not_there': it does not exist"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"ERROR: Cannot change to screen 'screens/not_there': it does not exist"}));
   EXPECT_EQ(screen_name(), "screen_a");
   EXPECT_EQ(screen()->fade()->color.a, 0.0);
 }

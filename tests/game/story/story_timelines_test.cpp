@@ -68,7 +68,8 @@ protected:
   }
 
   void expect_all_exist(const std::vector<std::string>& names, const std::string& what) {
-    for (const std::string& name : names) EXPECT_TRUE(library.has(name)) << what << " \"" << name << "\" has no timeline";
+    for (const std::string& name : names)
+      EXPECT_TRUE(library.has(name)) << what << " \"" << name << "\" has no timeline";
   }
 
   TimelineLibrary library;
@@ -104,7 +105,8 @@ TEST_F(StoryTimelinesTest, EveryRoomEntryOfDaysOneToFiveExists) {
   };
   std::vector<std::string> names;
   for (const Day& d : days)
-    for (const std::string& room : d.rooms) names.push_back(timeline_naming::entry_timeline_name("zad", false, d.day, room));
+    for (const std::string& room : d.rooms)
+      names.push_back(timeline_naming::entry_timeline_name("zad", false, d.day, room));
   // The kitchen's day-one variant once the bedroom has been seen.
   names.push_back(timeline_naming::entry_timeline_name("zad", false, 1, "kitchen", "checked_everything"));
   // Night one is the bedroom's entry at night, should the bedroom ever be entered then.

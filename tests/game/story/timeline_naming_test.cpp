@@ -27,8 +27,7 @@ TEST(TimelineNamingTest, EntryNamesFromRouteTimeOfDayDayRoomAndExtraData) {
       {"", false, 3, "hallway", "", "_day3_hallway"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(timeline_naming::entry_timeline_name(c.route, c.night, c.day, c.room, c.extra), c.expected)
-        << c.expected;
+    EXPECT_EQ(timeline_naming::entry_timeline_name(c.route, c.night, c.day, c.room, c.extra), c.expected) << c.expected;
   }
 }
 
@@ -50,7 +49,8 @@ TEST(TimelineNamingTest, EntryNameReadsTheLiveVariables) {
 }
 
 TEST(TimelineNamingTest, ConditionFamiliesHaveTheirOwnInfix) {
-  EXPECT_EQ(timeline_naming::room_condition_timeline_name("zad", "dinner_no_kitchen"), "zad_condition_dinner_no_kitchen");
+  EXPECT_EQ(timeline_naming::room_condition_timeline_name("zad", "dinner_no_kitchen"),
+            "zad_condition_dinner_no_kitchen");
   EXPECT_EQ(timeline_naming::interaction_condition_timeline_name("zad", "night6_mirror"),
             "zad_interaction_condition_night6_mirror");
   EXPECT_EQ(timeline_naming::door_condition_timeline_name("zad", "night6_exit_door"),
@@ -59,8 +59,8 @@ TEST(TimelineNamingTest, ConditionFamiliesHaveTheirOwnInfix) {
 
 TEST(TimelineNamingTest, OnlyTheFlagTrueMakesAConditionTrue) {
   StoryVariables variables;
-  variables.set_default_tree(*Value::parse(
-      R"({"ZADRoute": {"TimelineConditions": {"on": true, "off": false, "one": 1, "text": "true"}}})"));
+  variables.set_default_tree(
+      *Value::parse(R"({"ZADRoute": {"TimelineConditions": {"on": true, "off": false, "one": 1, "text": "true"}}})"));
   EXPECT_TRUE(timeline_naming::is_condition_true(variables, "on"));
   for (const char* name : {"off", "one", "text", "missing", ""}) {
     EXPECT_FALSE(timeline_naming::is_condition_true(variables, name)) << name;

@@ -11,9 +11,7 @@
 namespace zad {
 namespace {
 
-std::string fixtures() {
-  return (std::filesystem::path(ZAD_SOURCE_DIR) / "tests" / "fixtures").string();
-}
+std::string fixtures() { return (std::filesystem::path(ZAD_SOURCE_DIR) / "tests" / "fixtures").string(); }
 
 TEST(StoryFiles, DirectoryAndContentGiveTheSameFilesAndStoragePaths) {
   auto dir = StoryFiles::from_directory(fixtures() + "/story_broken/");

@@ -201,7 +201,7 @@ TEST_F(SaveFilesTest, AWholeSaveIsAllOrNothingAndKeepsWhatItDoesNotReplace) {
     EXPECT_EQ(*dir.read_slot_file("Default", SaveFiles::INFO_FILE, ""), first.info);
     EXPECT_EQ((*dir.read_thumbnail("Default"))->pixels(), first.thumbnail->pixels());
     EXPECT_EQ(tree_of(saves_dir()), (std::set<std::string>{"Default", "Default/state.txt", "Default/info.txt",
-                                                            "Default/thumbnail.png", "Default/notes.txt"}));
+                                                           "Default/thumbnail.png", "Default/notes.txt"}));
   }
 
   // No info and no picture: the slot's own stay, and so do files the save knows nothing of.
@@ -257,7 +257,7 @@ TEST_F(SaveFilesTest, WhatInterruptedWritesLeftIsRemovedAtStartAndAnInterruptedS
   touch(saves_dir() / "Default" / (".state.txt.tmp" + dead));
   touch(saves_dir() / (".global_info.txt.tmp" + dead));
   touch(saves_dir() / (".Default.new" + dead) / "state.txt");
-  touch(saves_dir() / (".Save 1.old" + dead) / "state.txt");  // its swap was cut between the renames
+  touch(saves_dir() / (".Save 1.old" + dead) / "state.txt");   // its swap was cut between the renames
   touch(saves_dir() / (".Default.old" + dead) / "state.txt");  // the new folder made it: this goes
   touch(data.path() / (".meta_progress.txt.tmp" + dead));
   touch(saves_dir() / (".info.txt.tmp" + alive));  // another running copy is writing it
@@ -278,7 +278,8 @@ TEST_F(SaveFilesTest, WhatInterruptedWritesLeftIsRemovedAtStartAndAnInterruptedS
 // warning naming the file, the file kept aside, and everything after it works.
 TEST_F(SaveFilesTest, AGlobalInfoThatNeverReadsIsKeptAsideOnceAndANewOneServes) {
   fs::create_directories(saves_dir());
-  for (const std::string& bytes : {std::string("\x01\xff garbage [[[\n\x02"), std::string("ZADE\x01\x02\x03\x04 sealed")}) {
+  for (const std::string& bytes :
+       {std::string("\x01\xff garbage [[[\n\x02"), std::string("ZADE\x01\x02\x03\x04 sealed")}) {
     SCOPED_TRACE(bytes);
     std::ofstream(saves_dir() / "global_info.txt", std::ios::binary) << bytes;
     logs.clear();

@@ -17,9 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::SaveTest;
 
-std::string file_text(const fs::path& p) {
-  return testing::TempDir::read(p);
-}
+std::string file_text(const fs::path& p) { return testing::TempDir::read(p); }
 bool encrypted(const fs::path& p) {
   const std::string bytes = file_text(p);
   return EncryptedFile::looks_encrypted(

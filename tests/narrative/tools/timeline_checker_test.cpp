@@ -8,9 +8,7 @@
 namespace zad {
 namespace {
 
-std::string fixtures() {
-  return (std::filesystem::path(ZAD_SOURCE_DIR) / "tests" / "fixtures").string();
-}
+std::string fixtures() { return (std::filesystem::path(ZAD_SOURCE_DIR) / "tests" / "fixtures").string(); }
 
 class FakeCommands : public Registered<FakeCommands, Object> {
 public:

@@ -49,8 +49,8 @@ TEST_F(StoryVariablesTest, AFlagIsTrueOnlyWhenItHoldsExactlyTrue) {
   EXPECT_TRUE(vars.is_true("ZADRoute.TimelineConditions.night6_mirror"));
   // A number, a text, a folder or a missing name is not a set flag.
   vars.write("ZADRoute.day", Value(1));
-  for (const char* path : {"ZADRoute.day", "ZADRoute.Night6InteractedObjects.night6_sink", "ZADRoute.TimelineConditions",
-                           "ZADRoute.TimelineConditions.unknown"}) {
+  for (const char* path : {"ZADRoute.day", "ZADRoute.Night6InteractedObjects.night6_sink",
+                           "ZADRoute.TimelineConditions", "ZADRoute.TimelineConditions.unknown"}) {
     EXPECT_FALSE(vars.is_true(path)) << path;
   }
 }

@@ -58,8 +58,8 @@ void DayOverlay::apply_godrays(const double (&color)[4]) {
   if (!rect) return;
   auto material = std::dynamic_pointer_cast<ShaderMaterial>(rect->material);
   if (!material) return;
-  material->set_shader_parameter("godray_color", Value(ValueList{Value(color[0]), Value(color[1]), Value(color[2]),
-                                                                 Value(color[3])}));
+  material->set_shader_parameter("godray_color",
+                                 Value(ValueList{Value(color[0]), Value(color[1]), Value(color[2]), Value(color[3])}));
 }
 
 }  // namespace zad::game

@@ -64,9 +64,7 @@ void Flashlight::switch_off() {
   UiUtils::reset_mouse_cursor();
 }
 
-void Flashlight::place_at_touch() {
-  set_global_position(UiUtils::viewport_to_canvas_position(this, _touch_position));
-}
+void Flashlight::place_at_touch() { set_global_position(UiUtils::viewport_to_canvas_position(this, _touch_position)); }
 
 void Flashlight::_process(double) {
   if (!is_visible()) return;

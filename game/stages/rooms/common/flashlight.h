@@ -18,7 +18,7 @@ class Texture;
 namespace zad::game {
 
 class Flashlight : public Registered<Flashlight, PointLight2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "flashlight";
   static void bind(ClassBuilder<Flashlight>& b);
 
@@ -39,7 +39,7 @@ class Flashlight : public Registered<Flashlight, PointLight2D> {
   void _process(double delta) override;
   void _input(InputEvent& event) override;
 
- private:
+private:
   void write_story(bool on);
   void place_at_touch();
 

@@ -23,9 +23,10 @@ bool ValueConvert<game::DoorSide, void>::from(const Value& v, game::DoorSide& ou
     return true;
   }
   if (!v.is_text()) return false;
-  static constexpr std::pair<const char*, game::DoorSide> NAMES[] = {
-      {"left", game::DoorSide::Left}, {"right", game::DoorSide::Right},
-      {"top", game::DoorSide::Top},   {"bottom", game::DoorSide::Bottom}};
+  static constexpr std::pair<const char*, game::DoorSide> NAMES[] = {{"left", game::DoorSide::Left},
+                                                                     {"right", game::DoorSide::Right},
+                                                                     {"top", game::DoorSide::Top},
+                                                                     {"bottom", game::DoorSide::Bottom}};
   std::string text = v.as_text();
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const auto& [name, side] : NAMES) {
@@ -77,10 +78,18 @@ void HoverDoorArea2D::create_indicator() {
   Vector2 position;
   double rotation = 0.0;
   switch (_side) {
-    case DoorSide::Left: position = {m, h / 2}, rotation = -QUARTER; break;
-    case DoorSide::Right: position = {w - m, h / 2}, rotation = QUARTER; break;
-    case DoorSide::Top: position = {w / 2, m}, rotation = 0.0; break;
-    case DoorSide::Bottom: position = {w / 2, h - m}, rotation = 2 * QUARTER; break;
+    case DoorSide::Left:
+      position = {m, h / 2}, rotation = -QUARTER;
+      break;
+    case DoorSide::Right:
+      position = {w - m, h / 2}, rotation = QUARTER;
+      break;
+    case DoorSide::Top:
+      position = {w / 2, m}, rotation = 0.0;
+      break;
+    case DoorSide::Bottom:
+      position = {w / 2, h - m}, rotation = 2 * QUARTER;
+      break;
   }
   _indicator_sprite->set_global_position(position);
   _indicator_sprite->rotation = rotation;

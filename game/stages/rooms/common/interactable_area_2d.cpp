@@ -105,7 +105,8 @@ void InteractableArea2D::connect_notifications() {
   // Visibility changes arrive through the _visibility_changed hook.
   if (DialogueRunner* r = runner(); r && !r->timeline_ended.is_connected(this)) {
     // At the end of the frame, so that the story has let go completely.
-    r->timeline_ended.connect(this, [this] { _refresh_hover_state(); }, ConnectFlags::Deferred);
+    r->timeline_ended.connect(
+        this, [this] { _refresh_hover_state(); }, ConnectFlags::Deferred);
   }
 }
 

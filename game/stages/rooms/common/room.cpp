@@ -1,18 +1,16 @@
 #include "game/stages/rooms/common/room.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "game/common/utils/utils.h"
 #include "game/services/file.h"
 #include "game/services/services.h"
 #include "game/story/timeline_naming.h"
 #include "narrative/runner/dialogue_runner.h"
-#include "engine/core/strings.h"
 
 namespace zad::game {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void Room::bind(ClassBuilder<Room>& b) {
   b.field("room_id", &Room::room_id);

@@ -37,10 +37,18 @@ void Sky::refresh() {
   if (!has_game_services()) return;
   std::shared_ptr<Texture> background, clouds;
   switch (current_time_of_day(dialogue_runner().variables())) {
-    case TimeOfDay::Night: background = _night_bg; break;
-    case TimeOfDay::DullWeather: background = _grey_bg, clouds = _grey_clouds; break;
-    case TimeOfDay::Evening: background = _red_bg, clouds = _red_clouds; break;
-    case TimeOfDay::Day: background = _blue_bg, clouds = _blue_clouds; break;
+    case TimeOfDay::Night:
+      background = _night_bg;
+      break;
+    case TimeOfDay::DullWeather:
+      background = _grey_bg, clouds = _grey_clouds;
+      break;
+    case TimeOfDay::Evening:
+      background = _red_bg, clouds = _red_clouds;
+      break;
+    case TimeOfDay::Day:
+      background = _blue_bg, clouds = _blue_clouds;
+      break;
   }
   if (auto* rect = get_node_as<TextureRect>("Background")) rect->set_texture(background);
   for (const char* name : {"Clouds", "Clouds2"}) {

@@ -6,6 +6,7 @@
 // when it holds exactly true (StoryVariables::is_true).
 
 #include <string>
+
 #include "game/story/variable_paths.h"
 
 namespace zad {

@@ -13,7 +13,7 @@ class DialogueRunner;
 namespace zad::game {
 
 class AutoadvanceIndicator : public Registered<AutoadvanceIndicator, ProgressBar> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "AutoadvanceIndicator";
   static void bind(ClassBuilder<AutoadvanceIndicator>& b);
 
@@ -24,7 +24,7 @@ class AutoadvanceIndicator : public Registered<AutoadvanceIndicator, ProgressBar
 
   void _process(double delta) override;
 
- private:
+private:
   Weak<DialogueRunner> _runner;
 };
 

@@ -20,9 +20,7 @@ namespace {
 
 constexpr const char* FOLDER = "ui/narrative/styles";
 
-std::string file(const char* layer, const char* name) {
-  return std::string(FOLDER) + "/" + layer + "/" + name;
-}
+std::string file(const char* layer, const char* name) { return std::string(FOLDER) + "/" + layer + "/" + name; }
 
 // What both styles share: the menus' warm text on dark panels that carry their own colours (the
 // tint stays white).

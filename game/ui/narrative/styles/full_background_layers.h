@@ -13,14 +13,14 @@
 namespace zad::game {
 
 class NarratorFullBackgroundLayer : public Registered<NarratorFullBackgroundLayer, FullBackgroundLayer> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "NarratorFullBackgroundLayer";
 
   void _runner_attached(DialogueRunner& runner) override;
 };
 
 class CreatureFullBackgroundLayer : public Registered<CreatureFullBackgroundLayer, FullBackgroundLayer> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "CreatureFullBackgroundLayer";
   static void bind(ClassBuilder<CreatureFullBackgroundLayer>& b);
 
@@ -30,7 +30,7 @@ class CreatureFullBackgroundLayer : public Registered<CreatureFullBackgroundLaye
 
   void _enter_tree() override;
 
- private:
+private:
   Task let_pointer_through_later();
 };
 

@@ -17,7 +17,7 @@ class TextureRect;
 namespace zad::game {
 
 class HistoryItem : public Registered<HistoryItem, HBoxContainer> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "HistoryItem";
 
   HistoryItem();
@@ -30,7 +30,7 @@ class HistoryItem : public Registered<HistoryItem, HBoxContainer> {
   Label* name_label() const { return _name; }
   TextureRect* icon() const { return _icon; }
 
- private:
+private:
   TextureRect* _icon = nullptr;
   Label* _name = nullptr;
   RichTextLabel* _text = nullptr;

@@ -8,7 +8,7 @@
 namespace zad::game {
 
 class NarrativeCommon : public Registered<NarrativeCommon, Control> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "NarrativeCommon";
 
   NarrativeCommon();
@@ -18,7 +18,7 @@ class NarrativeCommon : public Registered<NarrativeCommon, Control> {
   void _process(double delta) override;
   void _draw(Canvas& canvas) override;
 
- private:
+private:
   void on_signal(const Value& argument);
 
   Connection _signal;

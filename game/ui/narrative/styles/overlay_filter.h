@@ -19,7 +19,7 @@ namespace zad::game {
 class ApartmentFilter;
 
 class OverlayFilter : public Registered<OverlayFilter, LayoutLayer> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "OverlayFilter";
   static void bind(ClassBuilder<OverlayFilter>& b);
 
@@ -36,7 +36,7 @@ class OverlayFilter : public Registered<OverlayFilter, LayoutLayer> {
   void _enter_tree() override;
   void _runner_attached(DialogueRunner& runner) override;
 
- private:
+private:
   Task refresh_next_frame();
   // The game screen's own filter (null over other screens).
   ApartmentFilter* room_filter() const;

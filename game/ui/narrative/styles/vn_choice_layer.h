@@ -19,7 +19,7 @@ class PackedScene;
 namespace zad::game {
 
 class VNChoiceLayer : public Registered<VNChoiceLayer, ChoiceLayer> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "VNChoiceLayer";
   static void bind(ClassBuilder<VNChoiceLayer>& b);
 
@@ -43,10 +43,10 @@ class VNChoiceLayer : public Registered<VNChoiceLayer, ChoiceLayer> {
 
   void _apply_layer_settings() override;
 
- protected:
+protected:
   std::unique_ptr<Button> make_button() override;
 
- private:
+private:
   void play(const std::shared_ptr<AudioStream>& sound);
 
   AudioOneShotPlayer* _sounds = nullptr;

@@ -18,7 +18,7 @@ namespace zad::game {
 class AutoadvanceIndicator;
 
 class VNTextboxLayer : public Registered<VNTextboxLayer, TextBoxLayer> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "VNTextboxLayer";
   static void bind(ClassBuilder<VNTextboxLayer>& b);
 
@@ -58,7 +58,7 @@ class VNTextboxLayer : public Registered<VNTextboxLayer, TextBoxLayer> {
   void _runner_attached(DialogueRunner& runner) override;
   void _apply_layer_settings() override;
 
- private:
+private:
   void apply_name_plate();
   void apply_indicators();
   void apply_sounds();

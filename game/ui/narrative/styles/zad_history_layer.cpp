@@ -21,9 +21,7 @@ void ZADHistoryLayer::bind(ClassBuilder<ZADHistoryLayer>& b) {
   b.field("theme_file", &ZADHistoryLayer::theme_file);
 }
 
-ZADHistoryLayer::ZADHistoryLayer() {
-  font_custom_size = 15;
-}
+ZADHistoryLayer::ZADHistoryLayer() { font_custom_size = 15; }
 
 void ZADHistoryLayer::_apply_layer_settings() {
   HistoryLayer::_apply_layer_settings();

@@ -23,7 +23,7 @@ class Font;
 namespace zad::game {
 
 class ZADHistoryLayer : public Registered<ZADHistoryLayer, HistoryLayer> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "ZADHistoryLayer";
   static void bind(ClassBuilder<ZADHistoryLayer>& b);
 
@@ -46,10 +46,10 @@ class ZADHistoryLayer : public Registered<ZADHistoryLayer, HistoryLayer> {
 
   void _apply_layer_settings() override;
 
- protected:
+protected:
   void add_entry(const HistoryEntry& entry) override;
 
- private:
+private:
   std::shared_ptr<Font> _normal, _bold, _italics;
 };
 

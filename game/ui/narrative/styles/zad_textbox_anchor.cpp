@@ -36,9 +36,7 @@ void ZADTextboxAnchor::place_at(Vector2 point) {
   for (Side side : {Side::Top, Side::Bottom}) set_offset(side, point.y);
 }
 
-Vector2 ZADTextboxAnchor::point() const {
-  return {get_offset(Side::Left), get_offset(Side::Top)};
-}
+Vector2 ZADTextboxAnchor::point() const { return {get_offset(Side::Left), get_offset(Side::Top)}; }
 
 void ZADTextboxAnchor::_process(double) {
   ZADTextboxPositionMarker2D* marker = winning_marker();

@@ -12,7 +12,7 @@ namespace zad::game {
 class ZADTextboxPositionMarker2D;
 
 class ZADTextboxAnchor : public Registered<ZADTextboxAnchor, Control> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "ZADTextboxAnchor";
   static constexpr double SIDE_MARGIN = 500.0;
 

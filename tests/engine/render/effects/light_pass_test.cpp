@@ -18,7 +18,7 @@ TEST(LightPass, LightsOnlyItsRectangleAndKeepsFewImagesWhileItsSizeChanges) {
     pass.apply(view, view.bounds(), {1, 1, 1, 1}, {{nullptr, {0, 0, size, size}, {1, 1, 1, 1}}});
     pass.trim();
     EXPECT_GT(Texture::unpack(pixels[(size / 2) * 64 + size / 2]).r, 0.8);  // its centre, nearly doubled
-    EXPECT_EQ(pixels[63 * 64 + 63], Texture::pack({0.5, 0.5, 0.5, 1}));    // outside it
+    EXPECT_EQ(pixels[63 * 64 + 63], Texture::pack({0.5, 0.5, 0.5, 1}));     // outside it
   }
   EXPECT_LE(pass.cached_images(), 16u);
 }

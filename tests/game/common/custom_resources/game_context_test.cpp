@@ -26,8 +26,8 @@ TEST(GameContext, StoredFormReadsBackAndRefusesWrongKinds) {
   EXPECT_FALSE(old->send_data);
   EXPECT_EQ(old->distinct_id, "");
 
-  for (const char* text : {"null", R"({"send_data": "true"})", R"({"distinct_id": 5})",
-                           R"({"time_played_seconds": "long"})"}) {
+  for (const char* text :
+       {"null", R"({"send_data": "true"})", R"({"distinct_id": 5})", R"({"time_played_seconds": "long"})"}) {
     EXPECT_FALSE(GameContext::from_value(*Value::parse(text))) << text;
   }
 }

@@ -33,8 +33,7 @@ TEST_F(UiUtilsTest, FindsNodesOfATypeAndItsDerivedTypesParentFirstRootIncluded) 
   auto* last = menu->make_child<Button>("Last");
   auto* nested = first->make_child<Button>("Nested");
 
-  EXPECT_EQ(Utils::get_all_nodes_of_type(menu, "Button"),
-            (std::vector<Node*>{menu, first, nested, toggle, last}));
+  EXPECT_EQ(Utils::get_all_nodes_of_type(menu, "Button"), (std::vector<Node*>{menu, first, nested, toggle, last}));
   EXPECT_EQ(Utils::get_all_nodes_of_type(box, "CheckButton"), (std::vector<Node*>{toggle}));
   EXPECT_TRUE(Utils::get_all_nodes_of_type(box, "Sprite2D").empty());
   EXPECT_TRUE(Utils::get_all_nodes_of_type(nullptr, "Button").empty());

@@ -21,7 +21,7 @@ constexpr const char* SPOTS[] = {"ZADBody",       "ZADFace",      "Closet",     
 // The creature as the from-bed view holds it: View/ZAD/ZAD_AtBed, the spots under
 // View/ZoomInMechanics/ZoomAreas, every pose four frames at 10 per second.
 class ZADAtBedTest : public testing::GameTestTree {
- protected:
+protected:
   ZADAtBedTest() {
     start_services();
     for (const char* t : {"zad_night4_zad_revealed", "zad_night4_alert_lean", "zad_night4_story"}) {

@@ -55,7 +55,7 @@ struct Asker : Registered<Asker, Node> {
 };
 
 class BlinkTest : public testing::StoryTestTree {
- protected:
+protected:
   BlinkTest() {
     runner->variables().set_default_tree(*Value::parse(R"({
       "current_room_name": "", "current_route": "zad", "current_music": "", "current_music_mute": false,

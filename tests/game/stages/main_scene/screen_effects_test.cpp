@@ -11,7 +11,7 @@ namespace zad::game {
 namespace {
 
 class ScreenEffectsTest : public testing::StoryTestTree {
- protected:
+protected:
   ScreenEffectsTest() {
     add_story_timeline("talk", "Someone talks.\n");
     start_services();

@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(VariableListenerTest, EveryNotifiedRelationshipChangeCountsOnce) {
-  add_story_timeline("choice", "set ZADRoute.relationship += 1\nset ZADRoute.relationship -= 1\nset ZADRoute.day = 2\n");
+  add_story_timeline("choice",
+                     "set ZADRoute.relationship += 1\nset ZADRoute.relationship -= 1\nset ZADRoute.day = 2\n");
   int notifications = 0;
   runner->variables().variable_changed.connect([&](const Value&) { ++notifications; });
 

@@ -19,7 +19,7 @@ constexpr const char* HIDING = "story/backgrounds/zad_hiding_day_6/zad_hiding_da
 constexpr const char* DESK = "story/backgrounds/desk_close_up/desk_close_up.json";
 
 class PropsBackgroundsTest : public testing::PropsTestTree {
- protected:
+protected:
   PropsBackgroundsTest() {
     BasicNarrativeBackground::forget_scene_uid_map();
     for (const char* image : {"bedroom", "living_room", "bathroom", "notes", "pen_1", "pen_2"}) {
@@ -125,8 +125,9 @@ TEST_F(PropsBackgroundsTest, APictureMissingAPartNamesItWhenShown) {
   ASSERT_TRUE(show<ZadHidingDay6>("story/backgrounds/bare_hiding.json"));
   auto* desk = show<DeskCloseUp>("story/backgrounds/bare_desk.json");
   ASSERT_TRUE(desk);
-  for (const char* part : {"'ZadHidingDay6' has no sprite Background", "'ZadHidingDay6' has no StickyNotes",
-                           "'DeskCloseUp' has no animated sprite Pen", "'DeskCloseUp' has no sound player PenFalling"}) {
+  for (const char* part :
+       {"'ZadHidingDay6' has no sprite Background", "'ZadHidingDay6' has no StickyNotes",
+        "'DeskCloseUp' has no animated sprite Pen", "'DeskCloseUp' has no sound player PenFalling"}) {
     EXPECT_EQ(log.count(part), 1u) << part;
   }
   custom_narrative_events().pen_roll();

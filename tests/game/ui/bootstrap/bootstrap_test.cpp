@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/platform.h"
-#include "game/stages/scene_manager.h"
 #include "game/game_test_tree.h"
+#include "game/stages/scene_manager.h"
 #include "support/log_capture.h"
 
 namespace zad::game {

@@ -14,7 +14,7 @@ constexpr const char* SCENE_TEXT = R"({"uid": "uid://seen_background",
   "root": {"name": "Seen", "type": "BasicNarrativeBackground"}})";
 
 class BasicNarrativeBackgroundTest : public testing::PropsTestTree {
- protected:
+protected:
   BasicNarrativeBackgroundTest() {
     BasicNarrativeBackground::forget_scene_uid_map();
     write_content(SCENE, SCENE_TEXT);

@@ -16,7 +16,7 @@ namespace zad::game {
 namespace {
 
 class DebugVariableConsoleTest : public testing::GameTestTree {
- protected:
+protected:
   DebugVariableConsoleTest() {
     platform.set_debug(true);
     start_services();

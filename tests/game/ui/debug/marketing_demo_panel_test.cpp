@@ -26,7 +26,7 @@ TEST(MarketingMoods, EachPositionGivesItsMood) {
 }
 
 class MarketingDemoPanelTest : public testing::GameTestTree {
- protected:
+protected:
   MarketingDemoPanelTest() {
     platform.set_debug(true);
     runner->variables().set_default_tree(*Value::parse(R"({

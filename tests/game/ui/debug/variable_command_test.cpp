@@ -10,7 +10,7 @@ namespace {
 namespace cmd = variable_command;
 
 class VariableCommandTest : public ::testing::Test {
- protected:
+protected:
   VariableCommandTest() {
     vars.set_default_tree(*Value::parse(R"({
       "quest_state": "zad_bed",

@@ -17,10 +17,13 @@ namespace zad::game {
 namespace {
 
 TEST(EndingUnlockedTest, EachEndingOfTheStoryHasItsLabelAndNothingElseDoes) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"zad_good", "ZAD_GOOD_ENDING"}, {"zad_true", "ZAD_TRUE_ENDING"}, {"zad_bad", "ZAD_BAD_ENDING"},
-      {"good", ""},                    {"zad_secret", ""},              {"", ""},
-      {"ZAD_GOOD", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"zad_good", "ZAD_GOOD_ENDING"},
+                                                       {"zad_true", "ZAD_TRUE_ENDING"},
+                                                       {"zad_bad", "ZAD_BAD_ENDING"},
+                                                       {"good", ""},
+                                                       {"zad_secret", ""},
+                                                       {"", ""},
+                                                       {"ZAD_GOOD", ""}};
   for (auto [ending, label] : cases) {
     SCOPED_TRACE(ending);
     EXPECT_EQ(EndingUnlocked::label_for(ending), label);

@@ -1,14 +1,15 @@
 // The gallery's elements in code: the story-unlock tree's keys and looks, the scene entries' lock,
 // and the menu-sound mute while the gallery is open.
+#include "game/ui/gallery/gallery.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_server.h"
+#include "engine/platform/platform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/game_test_tree.h"
 #include "game/services/file.h"
-#include "engine/platform/platform.h"
-#include "game/ui/gallery/gallery.h"
 #include "game/ui/gallery/scene_gallery.h"
 #include "game/ui/gallery/scene_gallery_item.h"
 #include "game/ui/gallery/unlock_edge.h"

@@ -65,7 +65,7 @@ constexpr const char* PANEL = R"({"type": "flat", "bg_color": "#102030", "conten
 constexpr const char* NAME_PANEL = R"({"type": "flat", "bg_color": "#304050", "content_margin": [6, 4, 6, 4]})";
 
 class DialogueStylesTest : public testing::GameTestTree {
- protected:
+protected:
   DialogueStylesTest() {
     for (const char* folder : {"vn_textbox", "zad_textbox"}) {
       content.write(std::string("ui/narrative/styles/") + folder + "/vn_textbox_default_panel.json", PANEL);

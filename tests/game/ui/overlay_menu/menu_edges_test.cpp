@@ -27,7 +27,6 @@ DisplayOptions headless_options() {
   return options;
 }
 
-
 class MenuEdgesTest : public MenusTest {
 protected:
   MenuEdgesTest() { add_timeline("long_talk", "One.\nTwo.\nThree.\n"); }
@@ -79,7 +78,8 @@ TEST_F(MenuEdgesTest, MainMenuFromTheGameAutosavesThenEndsTheTimelineThenChanges
   EXPECT_FALSE(runner->is_running());
   const auto lines = log.lines;
   const auto at = [&](const std::string& text) {
-    return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }) -
+    return std::find_if(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return l.find(text) != std::string::npos; }) -
            lines.begin();
   };
   const auto ending = at("Ending Timeline");
@@ -94,7 +94,8 @@ TEST_F(MenuEdgesTest, MainMenuFromTheGameAutosavesThenEndsTheTimelineThenChanges
 }
 
 TEST_F(MenuEdgesTest, ASaveTileRaisesItsSlotOnAPressAndItsDeleteButtonTintsThePicture) {
-  write_content("test/tile.json", std::string(TILE).replace(std::string(TILE).find("uid://save_slot"), 15, "uid://tile_test"));
+  write_content("test/tile.json",
+                std::string(TILE).replace(std::string(TILE).find("uid://save_slot"), 15, "uid://tile_test"));
   auto scene = loader.load_as<PackedScene>("test/tile.json");
   ASSERT_TRUE(scene);
   SaveSlot* tile = root()->add_child(scene->instantiate_as<SaveSlot>());

@@ -26,8 +26,8 @@ TEST(SaveSlotOrder, DefaultFirstThenNumberedByNumberAndNameThenTheRestByName) {
 
 TEST(SaveSlotOrder, SlotNumbers) {
   const std::vector<std::pair<std::string, int>> cases{
-      {"Save 0", 0}, {"Save 12", 12}, {"Save  7 ", 7}, {"7", 7}, {"Save Save 3", -1}, {"save 3", -1},
-      {"Save -2", -1}, {"Save x", -1}, {"Save ", -1}, {"Save 3a", -1}, {"Default", -1}};
+      {"Save 0", 0},   {"Save 12", 12}, {"Save  7 ", 7}, {"7", 7},        {"Save Save 3", -1}, {"save 3", -1},
+      {"Save -2", -1}, {"Save x", -1},  {"Save ", -1},   {"Save 3a", -1}, {"Default", -1}};
   for (const auto& [name, number] : cases) EXPECT_EQ(SaveSlotMenuBase::slot_number(name), number) << name;
 }
 

@@ -23,7 +23,8 @@
 namespace zad::game {
 namespace {
 
-constexpr const char* SETTINGS_SCENE = R"({"uid": "uid://settings_test", "root": {"name": "Screen", "type": "SceneManager",
+constexpr const char* SETTINGS_SCENE =
+    R"({"uid": "uid://settings_test", "root": {"name": "Screen", "type": "SceneManager",
   "children": [{"name": "SettingsMenu", "type": "SettingsMenu", "children": [
     {"name": "MasterSlider", "type": "HSlider", "properties": {"min_value": 0, "max_value": 1, "step": 0.05, "value": 0.5}},
     {"name": "MusicSlider", "type": "HSlider", "properties": {"min_value": 0, "max_value": 1, "step": 0.05, "value": 0.5}},
@@ -218,7 +219,8 @@ TEST_F(SettingsMenuTest, WronglyTypedSettingsWarnOnceNamingTheKeyAndFallBack) {
       {SettingsMenu::LANGUAGE, Value(99), "'language' in '.*global_info.txt' is 99, not a language number"},
       {SettingsMenu::WINDOW_MODE, Value(99), "'window_mode' in '.*global_info.txt' is 99, not a window mode"},
       {SettingsMenu::TEXT_SPEED, Value(true), "'text_speed' in '.*global_info.txt' is true, not a number"},
-      {SettingsMenu::SKIP_SEEN_TEXT, Value("yes"), "'skip_seen_text' in '.*global_info.txt' is \"yes\", not true or false"},
+      {SettingsMenu::SKIP_SEEN_TEXT, Value("yes"),
+       "'skip_seen_text' in '.*global_info.txt' is \"yes\", not true or false"},
   };
   for (const Case& c : cases) ASSERT_EQ(runner->saves().set_global_info(c.key, c.stored), SaveError::Ok);
   testing::LogCapture log;

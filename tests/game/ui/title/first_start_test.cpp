@@ -20,8 +20,8 @@ namespace zad::game {
 namespace {
 
 TEST(LanguageSelectTest, IdsMapToTheLanguageIndices) {
-  const std::pair<const char*, int> cases[] = {{"en", 0}, {"de", 1}, {"ru", 2}, {"zh", 3},  {"tr", 4},
-                                               {"es", 5}, {"fr", -1}, {"", -1}, {"EN", -1}, {"en ", -1}};
+  const std::pair<const char*, int> cases[] = {{"en", 0}, {"de", 1},  {"ru", 2}, {"zh", 3},  {"tr", 4},
+                                               {"es", 5}, {"fr", -1}, {"", -1},  {"EN", -1}, {"en ", -1}};
   for (auto [id, index] : cases) {
     SCOPED_TRACE(id);
     EXPECT_EQ(LanguageSelect::language_index(id), index);

@@ -35,13 +35,13 @@ TEST(GameStartTest, TheFirstRowWhoseConditionHoldsDecides) {
          m.day2_interruption = m.night6_exit = m.demo_finished = m.zuro_preview_finished = true;
        },
        false, Action::FirstStart},
-      {"day two before night six and the demo", [](MetaProgress& m) { m.day2_interruption = m.night6_exit = m.demo_finished = true; },
-       true, Action::Day2Break},
+      {"day two before night six and the demo",
+       [](MetaProgress& m) { m.day2_interruption = m.night6_exit = m.demo_finished = true; }, true, Action::Day2Break},
       {"night six before the demo", [](MetaProgress& m) { m.night6_exit = m.demo_finished = true; }, true,
        Action::Night6Exit},
       {"demo finished, text not played", [](MetaProgress& m) { m.demo_finished = true; }, true, Action::DemoFinished},
-      {"demo text already played", [](MetaProgress& m) { m.demo_finished = m.demo_finished_text_played = true; },
-       true, Action::Nothing},
+      {"demo text already played", [](MetaProgress& m) { m.demo_finished = m.demo_finished_text_played = true; }, true,
+       Action::Nothing},
       {"preview watched before the breakout", [](MetaProgress& m) { m.zuro_preview_finished = true; }, false,
        Action::Breakout},
       {"breakout already shown", [](MetaProgress& m) { m.zuro_preview_finished = m.zuro_breakout_finished = true; },
@@ -80,7 +80,8 @@ TEST(GameStartTest, EachEventIsToldOnceAndWelcomeBackComesLastInTheRun) {
     if (action == Action::WelcomeBack) session_opened = true;
     visits.push_back(action);
   }
-  EXPECT_EQ(visits, (std::vector<Action>{Action::Day2Break, Action::DemoFinished, Action::WelcomeBack, Action::Nothing}));
+  EXPECT_EQ(visits,
+            (std::vector<Action>{Action::Day2Break, Action::DemoFinished, Action::WelcomeBack, Action::Nothing}));
   EXPECT_FALSE(meta.day2_interruption);
   EXPECT_TRUE(meta.demo_finished);  // reaching the end stays recorded; only its text is spent
   EXPECT_TRUE(meta.demo_finished_text_played);

@@ -5,15 +5,15 @@
 #include <filesystem>
 
 #include "engine/core/scene_tree.h"
+#include "engine/files/image_io.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/project_settings.h"
-#include "engine/files/image_io.h"
 #include "engine/render/display.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "game/game_test_tree.h"
 #include "game/common/utils/ui_utils.h"
+#include "game/game_test_tree.h"
 #include "game/services/file.h"
 #include "game/services/global.h"
 #include "game/ui/overlay_menu/menu.h"
@@ -30,11 +30,10 @@ DisplayOptions headless_options() {
   return options;
 }
 
-
 std::string button(const std::string& name, int y) {
   return R"({"name": ")" + name + R"(", "type": "Button",
-       "properties": {"text": ")" + name + R"(", "position": [100, )" + std::to_string(y) +
-         R"(], "size": [300, 80]}})";
+       "properties": {"text": ")" +
+         name + R"(", "position": [100, )" + std::to_string(y) + R"(], "size": [300, 80]}})";
 }
 
 std::string panel(const std::string& name) {
@@ -51,10 +50,11 @@ std::string title_scene(const std::string& start_room) {
     "children": [
       {"name": "MenuButtons", "type": "Menu", "children": [)" +
          button("NewGameButton", 100) + "," + button("ContinueButton", 200) + "," + button("LoadButton", 300) + "," +
-         button("SettingsButton", 400) + "," + button("GalleryButton", 500) + "," + button("CreditsButton", 600) +
-         "," + button("ExitButton", 700) + R"(]},
+         button("SettingsButton", 400) + "," + button("GalleryButton", 500) + "," + button("CreditsButton", 600) + "," +
+         button("ExitButton", 700) + R"(]},
       {"name": "VersionLabel", "type": "Label"},
-      )" + panel("GalleryPanel") + "," + panel("CreditsPanel") + R"(,
+      )" +
+         panel("GalleryPanel") + "," + panel("CreditsPanel") + R"(,
       {"name": "OverlayMenu", "type": "OverlayMenu", "properties": {"_is_title": true}, "children": [
         {"name": "SettingsButton", "type": "Button"}]},
       {"name": "Fade", "type": "ColorRectFade"}]}})";
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(TitleManagerTest, NewGamePlaysItsTimelineThenResetsTheRunAndChangesToTheGame) {
   show_title();
-  EXPECT_FALSE(runner->saves().autosave_enabled());  // nothing autosaves on the title
+  EXPECT_FALSE(runner->saves().autosave_enabled());     // nothing autosaves on the title
   runner->variables().write("ZADRoute.day", Value(4));  // left over from an earlier game
   click_new_game();
   ASSERT_TRUE(runner->is_running());
@@ -113,9 +113,9 @@ TEST_F(TitleManagerTest, NewGamePlaysItsTimelineThenResetsTheRunAndChangesToTheG
   global().current_slot_name = "Save 2";
   testing::LogCapture log;
   play_through_timeline();
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"Starting new game...",
-                                                 "Setting starting room to apartment/hallway/hallway",
-                                                 "Changing scene...", "Fading to Black"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"Starting new game...", "Setting starting room to apartment/hallway/hallway",
+                                      "Changing scene...", "Fading to Black"}));
   EXPECT_EQ(global().current_slot_name, file().default_slot_name());
   EXPECT_EQ(runner->get_variable("current_room_name"), Value("apartment/hallway/hallway"));
   EXPECT_EQ(runner->get_variable("ZADRoute.day"), Value(1));

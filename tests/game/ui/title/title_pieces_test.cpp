@@ -76,8 +76,10 @@ protected:
 
   void save_default(bool with_thumbnail) {
     store().set_latest_thumbnail(with_thumbnail ? Texture::filled(48, 27, Color{0, 1, 0, 1}) : nullptr);
-    ASSERT_EQ(store().save_slot(store().default_slot_name(), true,
-                                Value(ValueDict{{"day", Value(3)}, {"is_night", Value(true)}, {"room", Value("apartment/hallway/hallway")}})),
+    ASSERT_EQ(store().save_slot(
+                  store().default_slot_name(), true,
+                  Value(ValueDict{
+                      {"day", Value(3)}, {"is_night", Value(true)}, {"room", Value("apartment/hallway/hallway")}})),
               SaveError::Ok);
   }
 };
@@ -281,10 +283,12 @@ TEST_F(TitlePiecesTest, AfterTheAlarmTheChargesLightUpOneByOneAndTheLightsSwitch
   pipes->lights_red();
   EXPECT_TRUE(pipes->find_child("RedFlare")->is_visible());
   pipes->lights_off();
-  for (const char* part : {"Lights", "Electricity", "Glow", "Steam"}) EXPECT_FALSE(pipes->find_child(part)->is_visible()) << part;
+  for (const char* part : {"Lights", "Electricity", "Glow", "Steam"})
+    EXPECT_FALSE(pipes->find_child(part)->is_visible()) << part;
   pipes->reset_lights();
   for (const char* part : {"Lights", "Electricity", "Glow"}) EXPECT_TRUE(pipes->find_child(part)->is_visible()) << part;
-  for (const char* part : {"RedLights", "RedGlow", "RedFlare"}) EXPECT_FALSE(pipes->find_child(part)->is_visible()) << part;
+  for (const char* part : {"RedLights", "RedGlow", "RedFlare"})
+    EXPECT_FALSE(pipes->find_child(part)->is_visible()) << part;
   EXPECT_FALSE(pipes->find_child("Steam")->is_visible());  // reset_lights leaves the steam alone
 }
 

@@ -8,7 +8,7 @@
 namespace zad::game::bedroom {
 
 class Bedroom : public Registered<Bedroom, Room> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "bedroom";
 };
 

@@ -9,7 +9,7 @@
 namespace zad::game::kitchen {
 
 class CloseUpKitchenSink : public Registered<CloseUpKitchenSink, Room> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "close_up_kitchen_sink";
 
   static constexpr const char* DIRTY_DISHES = "DirtyDishes";

@@ -25,7 +25,7 @@ namespace zad::game {
 enum class NotePositioning { Straight = 0, Left = 1, Right = 2 };
 
 class ObjectStickyNotes : public Registered<ObjectStickyNotes, Node2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "object_sticky_notes";
   static void bind(ClassBuilder<ObjectStickyNotes>& b);
 
@@ -49,7 +49,7 @@ class ObjectStickyNotes : public Registered<ObjectStickyNotes, Node2D> {
 
   void _ready() override;
 
- private:
+private:
   void set_up_note(Node* note, const std::string& letter);
 };
 

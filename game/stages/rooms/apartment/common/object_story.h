@@ -4,6 +4,7 @@
 // the story expects of them.
 
 #include <string_view>
+
 #include "game/story/variable_paths.h"
 
 namespace zad {

@@ -137,9 +137,7 @@ void Unpacking::unpack_animated() {
   _fade->chain().tween_callback([this] { unpack_now(); });
 }
 
-bool Unpacking::is_fading() const {
-  return _fade && _fade->is_running();
-}
+bool Unpacking::is_fading() const { return _fade && _fade->is_running(); }
 
 void Unpacking::unpack_now() {
   for (CanvasItem* box : resolved_boxes()) {

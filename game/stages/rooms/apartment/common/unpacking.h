@@ -23,7 +23,7 @@ class Tween;
 namespace zad::game {
 
 class Unpacking : public Registered<Unpacking, Node> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "unpacking";
   static void bind(ClassBuilder<Unpacking>& b);
 
@@ -49,7 +49,7 @@ class Unpacking : public Registered<Unpacking, Node> {
 
   void _ready() override;
 
- private:
+private:
   std::vector<CanvasItem*> resolved_boxes() const;
   CanvasItem* resolved_unpacked() const;
   std::string leaf_path() const;

@@ -27,7 +27,8 @@ void Outside::_ready() {
   if (_door_rattle) return;
   if (!_rattle_sound) {
     ResourceLoader* loader = ResourceLoader::current();
-    if (loader && loader->exists(DEFAULT_RATTLE_SOUND)) _rattle_sound = loader->load_as<AudioStream>(DEFAULT_RATTLE_SOUND);
+    if (loader && loader->exists(DEFAULT_RATTLE_SOUND))
+      _rattle_sound = loader->load_as<AudioStream>(DEFAULT_RATTLE_SOUND);
   }
   _door_rattle = make_child<AudioStreamPlayer>(RATTLE_NAME);
   _door_rattle->set_stream(_rattle_sound);
@@ -73,7 +74,8 @@ void Outside::_interact() {
   } else if (holds(DAY5_CAN_EXIT_APARTMENT) && r->has_timeline(names::DAY5_GO_OUTSIDE)) {
     r->start(names::DAY5_GO_OUTSIDE);
   } else if (holds(NIGHT6_EXIT_DOOR)) {
-    r->timeline_ended.connect(this, [this] { night6_test(); }, ConnectFlags::Once);
+    r->timeline_ended.connect(
+        this, [this] { night6_test(); }, ConnectFlags::Once);
     r->start(names::NIGHT6_EXIT_DOOR);
     rattle();
   } else if (holds(GOOD_END_EXIT_DOOR)) {

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "game/stages/rooms/common/room.h"
-#include "game/story/variable_paths.h"
 #include "game/story/timeline_names.h"
+#include "game/story/variable_paths.h"
 
 namespace zad::game::kitchen {
 
 class Kitchen : public Registered<Kitchen, Room> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "kitchen";
 
   static constexpr const char* DAY1_ENTRY = timeline_names::room_entries::ZAD_DAY1_KITCHEN;
@@ -23,7 +23,7 @@ class Kitchen : public Registered<Kitchen, Room> {
   static constexpr const char* BEDROOM_DAY1_VISITED = variable_paths::BEDROOM_DAY1_VISITED;
   static constexpr const char* DINNER_NO_KITCHEN = variable_paths::DINNER_NO_KITCHEN;
 
- protected:
+protected:
   std::string _get_extra_data() override;
 };
 

@@ -36,9 +36,12 @@ void ZadBox::bind(ClassBuilder<ZadBox>& b) {
 
 std::string ZadBox::get_image_name() const {
   switch (_image) {
-    case Image::Closed: return "closed";
-    case Image::WithZad: return "with_zad";
-    case Image::Empty: return "empty";
+    case Image::Closed:
+      return "closed";
+    case Image::WithZad:
+      return "with_zad";
+    case Image::Empty:
+      return "empty";
   }
   return "closed";
 }
@@ -63,7 +66,8 @@ void ZadBox::_interact() {
   const StoryVariables& variables = r->variables();
   if (object_story::day(variables) == 1) {
     if (object_story::is_night(variables)) return;
-    r->timeline_ended.connect(this, [this] { duck_out(); }, ConnectFlags::Once);
+    r->timeline_ended.connect(
+        this, [this] { duck_out(); }, ConnectFlags::Once);
     r->start(names::ZAD_BOX);
   } else {
     r->start(names::ZAD_BOX_EMPTY);

@@ -10,7 +10,7 @@
 namespace zad::game::living_room {
 
 class ClockTicking : public Registered<ClockTicking, AudioStreamPlayer> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "clock_ticking";
 
   static constexpr int TICKING_NIGHT = 6;
@@ -19,7 +19,7 @@ class ClockTicking : public Registered<ClockTicking, AudioStreamPlayer> {
 
   void _ready() override;
 
- private:
+private:
   void on_text_signal(const Value& argument);
 };
 

@@ -9,13 +9,13 @@
 namespace zad::game::living_room {
 
 class LampLight : public Registered<LampLight, PointLight2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "lamp_light";
   static constexpr const char* LAMP_ON = "ZADRoute.SceneState.living_room_lamp_on";
 
   void _ready() override;
 
- private:
+private:
   void on_text_signal(const Value& argument);
 };
 

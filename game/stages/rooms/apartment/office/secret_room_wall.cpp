@@ -54,7 +54,8 @@ void SecretRoomWall::_interact() {
   } else if (variables.is_true(object_story::HAS_HAMMER)) {
     break_wall();
   } else if (object_story::is_night6_with_zad_in_rooms(variables)) {
-    Connection pending = r->timeline_ended.connect(this, [this] { break_wall(); }, ConnectFlags::Once);
+    Connection pending = r->timeline_ended.connect(
+        this, [this] { break_wall(); }, ConnectFlags::Once);
     // Refused (the runner has said why): no later, unrelated timeline end may break the wall.
     if (!r->start(names::ZAD_BREAK_SECRET_ROOM_WALL_WITH_ZAD)) pending.disconnect();
   }

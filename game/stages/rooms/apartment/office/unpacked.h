@@ -10,7 +10,7 @@
 namespace zad::game::office {
 
 class Unpacked : public Registered<Unpacked, Node2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "unpacked";
 
   static constexpr const char* OFFICE_STYLE = variable_paths::OFFICE_STYLE;

@@ -7,7 +7,8 @@ namespace zad::game::office {
 
 void ZadLookingAtWall::_ready() {
   if (!has_game_services()) return;
-  events().specific.toggle_zad_looking_at_wallcrack_visibility.connect(this, [this](bool shown) { set_visible(shown); });
+  events().specific.toggle_zad_looking_at_wallcrack_visibility.connect(this,
+                                                                       [this](bool shown) { set_visible(shown); });
 }
 
 }  // namespace zad::game::office

@@ -40,12 +40,8 @@ void InfoTextbox::show_text() {
   player->play(SHOW);
 }
 
-Label* InfoTextbox::label() const {
-  return get_node_as<Label>(LABEL);
-}
+Label* InfoTextbox::label() const { return get_node_as<Label>(LABEL); }
 
-AnimationPlayer* InfoTextbox::animation_player() const {
-  return get_node_as<AnimationPlayer>(ANIMATION_PLAYER);
-}
+AnimationPlayer* InfoTextbox::animation_player() const { return get_node_as<AnimationPlayer>(ANIMATION_PLAYER); }
 
 }  // namespace zad::game::outside

@@ -17,7 +17,7 @@ class Label;
 namespace zad::game::outside {
 
 class InfoTextbox : public Registered<InfoTextbox, Control> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "InfoTextbox";
   static void bind(ClassBuilder<InfoTextbox>& b);
 
@@ -32,7 +32,7 @@ class InfoTextbox : public Registered<InfoTextbox, Control> {
 
   void _ready() override;
 
- private:
+private:
   Label* label() const;
   AnimationPlayer* animation_player() const;
 

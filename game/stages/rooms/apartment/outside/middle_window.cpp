@@ -38,9 +38,7 @@ Camera2D* MiddleWindow::window_camera() const {
   return _window_camera.empty() ? nullptr : get_node_as<Camera2D>(_window_camera);
 }
 
-AudioStreamPlayer* MiddleWindow::sound() const {
-  return get_node_as<AudioStreamPlayer>(SOUND);
-}
+AudioStreamPlayer* MiddleWindow::sound() const { return get_node_as<AudioStreamPlayer>(SOUND); }
 
 bool MiddleWindow::_has_available_action() {
   DialogueRunner* r = runner();

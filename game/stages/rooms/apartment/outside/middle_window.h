@@ -24,7 +24,7 @@ class Camera2D;
 namespace zad::game::outside {
 
 class MiddleWindow : public Registered<MiddleWindow, InteractableArea2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "middle_window";
   static void bind(ClassBuilder<MiddleWindow>& b);
 
@@ -45,12 +45,12 @@ class MiddleWindow : public Registered<MiddleWindow, InteractableArea2D> {
   void _ready() override;
   void _exit_tree() override;
 
- protected:
+protected:
   void _interact() override;
   // Only once the story has opened the way to the secret room, and once a visit.
   bool _has_available_action() override;
 
- private:
+private:
   Task look_at_window();
   void cut_back_before_leaving();
   AudioStreamPlayer* sound() const;

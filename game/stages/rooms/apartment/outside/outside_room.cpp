@@ -55,9 +55,7 @@ void OutsideRoom::stop_return_timer() {
   if (Timer* timer = return_timer()) timer->stop();
 }
 
-Timer* OutsideRoom::return_timer() const {
-  return get_node_as<Timer>(RETURN_TIMER);
-}
+Timer* OutsideRoom::return_timer() const { return get_node_as<Timer>(RETURN_TIMER); }
 
 void OutsideRoom::on_return_timeout() {
   if (_tearing_down || !has_game_services()) return;

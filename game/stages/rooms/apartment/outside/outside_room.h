@@ -23,7 +23,7 @@ class Timer;
 namespace zad::game::outside {
 
 class OutsideRoom : public Registered<OutsideRoom, Room> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "outside_room";
 
   static constexpr const char* RETURN_TIMER = "ReturnTimer";
@@ -34,10 +34,10 @@ class OutsideRoom : public Registered<OutsideRoom, Room> {
   void _ready() override;
   void _exit_tree() override;
 
- protected:
+protected:
   void _on_entry_timeline_ended() override;
 
- private:
+private:
   Task setup();
   Timer* return_timer() const;
   void on_return_timeout();

@@ -11,7 +11,7 @@
 namespace zad::game::outside {
 
 class WindowInteraction : public Registered<WindowInteraction, InteractableArea2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "window_interaction";
   static void bind(ClassBuilder<WindowInteraction>& b);
 
@@ -19,7 +19,7 @@ class WindowInteraction : public Registered<WindowInteraction, InteractableArea2
   // Path of the InfoTextbox, relative to this node.
   std::string _info_textbox = "../InfoTextbox";
 
- protected:
+protected:
   void _interact() override;
 };
 

@@ -13,7 +13,7 @@
 namespace zad::game::wc {
 
 class Night6EndSetup : public Registered<Night6EndSetup, Node> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "night_6_end_setup";
 
   // "night6_cannot_go_to_wc" is in this list as well as being cleared under SceneState.
@@ -63,7 +63,7 @@ class Night6EndSetup : public Registered<Night6EndSetup, Node> {
   // The reset itself; the text signal runs it.
   void setup_night6_end();
 
- private:
+private:
   void on_text_signal(const Value& argument);
 };
 

@@ -9,7 +9,8 @@ namespace zad::game::wc {
 void WcDayOverlay::_enter_tree() {
   DayOverlay::_enter_tree();
   if (!has_game_services()) return;
-  _text_signal = dialogue_runner().text_signal.connect(this, [this](const Value& argument) { on_text_signal(argument); });
+  _text_signal =
+      dialogue_runner().text_signal.connect(this, [this](const Value& argument) { on_text_signal(argument); });
 }
 
 void WcDayOverlay::_exit_tree() {

@@ -10,7 +10,8 @@ namespace zad::game::wc {
 
 void WcZoomIn::_enter_tree() {
   if (!has_game_services()) return;
-  _text_signal = dialogue_runner().text_signal.connect(this, [this](const Value& argument) { on_text_signal(argument); });
+  _text_signal =
+      dialogue_runner().text_signal.connect(this, [this](const Value& argument) { on_text_signal(argument); });
 }
 
 void WcZoomIn::_exit_tree() { _text_signal.disconnect(); }

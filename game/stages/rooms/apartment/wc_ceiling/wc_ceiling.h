@@ -9,7 +9,7 @@
 namespace zad::game::wc_ceiling {
 
 class WcCeiling : public Registered<WcCeiling, Room> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "wc_ceiling";
 
   void _enter_tree() override;

@@ -13,7 +13,7 @@
 namespace zad::testing {
 
 class PropsTestTree : public StoryTestTree {
- protected:
+protected:
   static constexpr const char* PROPS_VARIABLES = R"({
     "current_room_name": "apartment/bedroom/bedroom",
     "current_route": "zad",

@@ -69,9 +69,9 @@ TEST_F(DoorTest, AConditionTimelineHoldsTheDoorShutUntilTheConditionIsCleared) {
   hover(DOOR);
   click(DOOR);
   // Nothing after the start: the running timeline makes the door unavailable before any lookup.
-  EXPECT_EQ(click_lines(), (Lines{"Clicked on door to room: apartment/kitchen/kitchen",
-                                  "Clicked on interactable object: door_kitchen",
-                                  "Timeline does not exist, checking further...", "Starting timeline..."}));
+  EXPECT_EQ(click_lines(),
+            (Lines{"Clicked on door to room: apartment/kitchen/kitchen", "Clicked on interactable object: door_kitchen",
+                   "Timeline does not exist, checking further...", "Starting timeline..."}));
   EXPECT_EQ(current_timeline(), "zad_door_condition_second");
   EXPECT_TRUE(rooms.empty());
   EXPECT_FALSE(sounds().player()->is_playing());

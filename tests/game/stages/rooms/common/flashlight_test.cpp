@@ -22,7 +22,7 @@ namespace {
 constexpr const char* ACTIVE = "ZADRoute.flashlight_active";
 
 class FlashlightTest : public testing::StoryTestTree {
- protected:
+protected:
   FlashlightTest() {
     for (const char* image : {Flashlight::CURSOR_IMAGE, "cursors/arrow.png"}) {
       std::filesystem::create_directories((content.path() / image).parent_path());

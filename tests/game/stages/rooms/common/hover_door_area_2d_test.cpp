@@ -30,11 +30,13 @@ protected:
     options.headless = true;
     display.open(options);
     add_story_timeline("story_talks", "Someone is talking.\n");
-    events().room.hover_gradient_screen_shadow.connect([this](int side) { shadow.push_back("hover " + std::to_string(side)); });
+    events().room.hover_gradient_screen_shadow.connect(
+        [this](int side) { shadow.push_back("hover " + std::to_string(side)); });
     events().room.unhover_gradient_screen_shadow.connect([this] { shadow.push_back("unhover"); });
   }
 
-  HoverDoorArea2D* hover_door(const Value& side = Value("left"), const std::string& room = "apartment/kitchen/kitchen") {
+  HoverDoorArea2D* hover_door(const Value& side = Value("left"),
+                              const std::string& room = "apartment/kitchen/kitchen") {
     return make_area<HoverDoorArea2D>("door_kitchen", EDGE, {160, 1080}, true, nullptr, [&](HoverDoorArea2D& d) {
       EXPECT_TRUE(d.set("_side", side));
       d._room_id = room;

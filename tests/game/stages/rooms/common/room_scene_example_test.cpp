@@ -43,8 +43,9 @@ protected:
     }
     write_sound("sounds/door_open.wav");
     write_sound("sounds/door_rattle.wav");
-    write_content("resource_ids.json",
-                  R"({"uid://sfx_door_open": "sounds/door_open.wav", "uid://sfx_door_rattle": "sounds/door_rattle.wav"})");
+    write_content(
+        "resource_ids.json",
+        R"({"uid://sfx_door_open": "sounds/door_open.wav", "uid://sfx_door_rattle": "sounds/door_rattle.wav"})");
     const std::string example = documented_room_example();
     EXPECT_FALSE(example.empty()) << "no jsonc block under ## Rooms";
     write_content("stages/rooms/example/hallway.json", example);

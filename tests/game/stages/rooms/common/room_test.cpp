@@ -84,11 +84,11 @@ TEST_F(RoomTest, ConditionsFallThroughMissingTimelinesToTheNextAndThenToTheEntry
   runner->variables().write("ZADRoute.TimelineConditions.second", Value(false));
   enter("kitchen", {"first", "second"});
   EXPECT_EQ(current_timeline(), "zad_day1_kitchen");
-  EXPECT_EQ(entry_lines(), (Lines{"Condition true: first", "Checking for condition timeline zad_condition_first",
-                                  "Timeline does not exist, checking further...",
-                                  "Checking for timeline zad_day1_kitchen",
-                                  "Timeline exists. Checking History if it has already played...",
-                                  "Timeline is not in the history: zad_day1_kitchen", "Starting timeline..."}));
+  EXPECT_EQ(entry_lines(),
+            (Lines{"Condition true: first", "Checking for condition timeline zad_condition_first",
+                   "Timeline does not exist, checking further...", "Checking for timeline zad_day1_kitchen",
+                   "Timeline exists. Checking History if it has already played...",
+                   "Timeline is not in the history: zad_day1_kitchen", "Starting timeline..."}));
 }
 
 TEST_F(RoomTest, ASeenEntryIsSkippedButAConditionTimelinePlaysEveryTime) {

@@ -94,19 +94,18 @@ TEST_P(TimeOfDayLooksTest, EveryNodeShowsTheSameLook) {
 
 INSTANTIATE_TEST_SUITE_P(
     Precedence, TimeOfDayLooksTest,
-    ::testing::Values(
-        LookCase{"warm_day", false, false, false, Value("warm"), "WARM", DAY_RAYS},
-        LookCase{"cold_day", false, false, false, Value("cold"), "COLD", DAY_RAYS},
-        LookCase{"neutral_day", false, false, false, Value("neutral"), "NEUTRAL", DAY_RAYS},
-        LookCase{"unset_temperature", false, false, false, Value(""), "NEUTRAL", DAY_RAYS},
-        LookCase{"unknown_temperature", false, false, false, Value("hot"), "NEUTRAL", DAY_RAYS},
-        LookCase{"temperature_not_text", false, false, false, Value(3), "NEUTRAL", DAY_RAYS},
-        LookCase{"warm_evening", false, false, true, Value("warm"), "EVENING", EVENING_RAYS},
-        LookCase{"dull_cold", false, true, false, Value("cold"), "DULL WEATHER", DULL_RAYS},
-        LookCase{"dull_evening", false, true, true, Value("warm"), "DULL WEATHER", DULL_RAYS},
-        // At night evening is cleared first, so the rays fall back to the plain day's.
-        LookCase{"night_evening", true, false, true, Value("warm"), "NIGHT", DAY_RAYS},
-        LookCase{"night_dull", true, true, true, Value("cold"), "NIGHT", DULL_RAYS}),
+    ::testing::Values(LookCase{"warm_day", false, false, false, Value("warm"), "WARM", DAY_RAYS},
+                      LookCase{"cold_day", false, false, false, Value("cold"), "COLD", DAY_RAYS},
+                      LookCase{"neutral_day", false, false, false, Value("neutral"), "NEUTRAL", DAY_RAYS},
+                      LookCase{"unset_temperature", false, false, false, Value(""), "NEUTRAL", DAY_RAYS},
+                      LookCase{"unknown_temperature", false, false, false, Value("hot"), "NEUTRAL", DAY_RAYS},
+                      LookCase{"temperature_not_text", false, false, false, Value(3), "NEUTRAL", DAY_RAYS},
+                      LookCase{"warm_evening", false, false, true, Value("warm"), "EVENING", EVENING_RAYS},
+                      LookCase{"dull_cold", false, true, false, Value("cold"), "DULL WEATHER", DULL_RAYS},
+                      LookCase{"dull_evening", false, true, true, Value("warm"), "DULL WEATHER", DULL_RAYS},
+                      // At night evening is cleared first, so the rays fall back to the plain day's.
+                      LookCase{"night_evening", true, false, true, Value("warm"), "NIGHT", DAY_RAYS},
+                      LookCase{"night_dull", true, true, true, Value("cold"), "NIGHT", DULL_RAYS}),
     [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 class LookTriggersTest : public LooksTestTree {};

@@ -50,15 +50,9 @@ void FromBedInteractive::bind(ClassBuilder<FromBedInteractive>& b) {
   b.read_only("marker_y", &FromBedInteractive::marker_y);
 }
 
-Camera2D* FromBedInteractive::camera(const char* n) const {
-  return dynamic_cast<Camera2D*>(find_child(n, false));
-}
-Timer* FromBedInteractive::timer(const char* n) const {
-  return dynamic_cast<Timer*>(find_child(n, false));
-}
-Node2D* FromBedInteractive::marker() const {
-  return dynamic_cast<Node2D*>(find_child("CameraMarker", false));
-}
+Camera2D* FromBedInteractive::camera(const char* n) const { return dynamic_cast<Camera2D*>(find_child(n, false)); }
+Timer* FromBedInteractive::timer(const char* n) const { return dynamic_cast<Timer*>(find_child(n, false)); }
+Node2D* FromBedInteractive::marker() const { return dynamic_cast<Node2D*>(find_child("CameraMarker", false)); }
 
 void FromBedInteractive::set_priority(const char* n, int priority) {
   if (Camera2D* c = camera(n)) c->set_priority(priority);
@@ -333,9 +327,7 @@ void FromBedInteractive::update_zoom_button() {
   if (!visible && _touch_controls) release_zoom();
 }
 
-void FromBedInteractive::end_drag() {
-  _tracked_finger = -1;
-}
+void FromBedInteractive::end_drag() { _tracked_finger = -1; }
 
 Vector2 FromBedInteractive::clamp_to_move_camera(Vector2 p) const {
   Camera2D* move = camera("MoveCamera");

@@ -32,7 +32,7 @@ class Timer;
 namespace zad::game::night {
 
 class FromBedInteractive : public Registered<FromBedInteractive, Room> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "from_bed_interactive";
   static void bind(ClassBuilder<FromBedInteractive>& b);
 
@@ -73,7 +73,7 @@ class FromBedInteractive : public Registered<FromBedInteractive, Room> {
   double marker_x() const;
   double marker_y() const;
 
- private:
+private:
   Camera2D* camera(const char* name) const;
   Timer* timer(const char* name) const;
   Node2D* marker() const;

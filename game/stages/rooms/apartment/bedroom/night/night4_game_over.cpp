@@ -1,7 +1,5 @@
 #include "game/stages/rooms/apartment/bedroom/night/night4_game_over.h"
 
-#include "game/ui/endings/game_over.h"
-
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/log.h"
 #include "engine/ui/base_button.h"
@@ -10,6 +8,7 @@
 #include "game/services/file.h"
 #include "game/services/music.h"
 #include "game/services/services.h"
+#include "game/ui/endings/game_over.h"
 #include "narrative/runner/dialogue_runner.h"
 
 namespace zad::game::night {

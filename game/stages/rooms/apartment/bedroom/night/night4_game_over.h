@@ -12,7 +12,7 @@
 namespace zad::game::night {
 
 class Night4GameOver : public Registered<Night4GameOver, CanvasLayer> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "night4_game_over";
   static void bind(ClassBuilder<Night4GameOver>& b);
 
@@ -26,7 +26,7 @@ class Night4GameOver : public Registered<Night4GameOver, CanvasLayer> {
   void return_to_title();
   bool is_showing() const { return _showing; }
 
- private:
+private:
   void set_panel_visible(bool on);
   Value _night_start;
   bool _showing = false;

@@ -24,7 +24,7 @@ Side side_at(double x, double y, double w, double h, EdgeMargins margins = {});
 enum class Answer { Yes, No };
 
 class YesNoGesture {
- public:
+public:
   int64_t grace_ms = 150;
   int64_t min_interval_ms = 60;
 
@@ -36,7 +36,7 @@ class YesNoGesture {
   std::optional<Answer> feed(Side side, int64_t now_ms, bool* counted = nullptr);
   const std::string& last_action() const { return _last_action; }
 
- private:
+private:
   bool _active = false;
   std::string _last_action;
   int64_t _unlocked_at = 0;

@@ -18,7 +18,7 @@ class InputEvent;
 namespace zad::game::night {
 
 class YesNoMechanics : public Registered<YesNoMechanics, Node2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "yes_no_mechanics";
   static void bind(ClassBuilder<YesNoMechanics>& b);
   static constexpr const char* HINT = "YES_NO_INTERACTIVE_HINT";
@@ -40,7 +40,7 @@ class YesNoMechanics : public Registered<YesNoMechanics, Node2D> {
   bool is_question_active() const { return _gesture.is_active(); }
   std::string last_action() const { return _gesture.last_action(); }
 
- private:
+private:
   void place();
   void show_edges(Side hidden);
   void finish(Answer answer);

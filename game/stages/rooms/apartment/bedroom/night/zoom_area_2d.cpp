@@ -5,9 +5,7 @@
 
 namespace zad::game::night {
 
-void ZoomArea2D::bind(ClassBuilder<ZoomArea2D>& b) {
-  b.field("id", &ZoomArea2D::id);
-}
+void ZoomArea2D::bind(ClassBuilder<ZoomArea2D>& b) { b.field("id", &ZoomArea2D::id); }
 
 ZoomArea2D::ZoomArea2D() {
   monitoring = false;

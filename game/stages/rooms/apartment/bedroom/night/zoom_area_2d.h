@@ -12,7 +12,7 @@
 namespace zad::game::night {
 
 class ZoomArea2D : public Registered<ZoomArea2D, Area2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "ZoomArea2D";
   static void bind(ClassBuilder<ZoomArea2D>& b);
 
@@ -27,7 +27,7 @@ class ZoomArea2D : public Registered<ZoomArea2D, Area2D> {
 
   Signal<std::string> change_hover_id;
 
- private:
+private:
   Task report_later(int generation);
   int _generation = 0;
 };

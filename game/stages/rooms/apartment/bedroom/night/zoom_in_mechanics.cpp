@@ -71,12 +71,8 @@ void ZoomInMechanics::_exit_tree() {
   if (has_game_services()) events().game.hide_vignette.emit();
 }
 
-Camera2D* ZoomInMechanics::camera() const {
-  return dynamic_cast<Camera2D*>(find_child("ZoomCamera", false));
-}
-Timer* ZoomInMechanics::timer(const char* name) const {
-  return dynamic_cast<Timer*>(find_child(name, false));
-}
+Camera2D* ZoomInMechanics::camera() const { return dynamic_cast<Camera2D*>(find_child("ZoomCamera", false)); }
+Timer* ZoomInMechanics::timer(const char* name) const { return dynamic_cast<Timer*>(find_child(name, false)); }
 
 bool ZoomInMechanics::is_zoomed_in() const {
   Camera2D* zoom = camera();
@@ -122,9 +118,7 @@ Task ZoomInMechanics::hide_hint_later() {
   if (!_tearing_down && has_game_services()) events().hint.hide_hint.emit();
 }
 
-void ZoomInMechanics::deactivate_zoom() {
-  can_zoom_in = false;
-}
+void ZoomInMechanics::deactivate_zoom() { can_zoom_in = false; }
 
 Vector2 ZoomInMechanics::interaction_point() const {
   if (auto* view = dynamic_cast<FromBedInteractive*>(parent())) return view->get_interaction_pointer_global_position();

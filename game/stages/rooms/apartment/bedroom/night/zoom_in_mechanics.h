@@ -26,7 +26,7 @@ class Timer;
 namespace zad::game::night {
 
 class ZoomInMechanics : public Registered<ZoomInMechanics, Node2D> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "zoom_in_mechanics";
   static void bind(ClassBuilder<ZoomInMechanics>& b);
 
@@ -57,7 +57,7 @@ class ZoomInMechanics : public Registered<ZoomInMechanics, Node2D> {
   int warnings_left() const { return static_cast<int>(_warnings.size()); }
   int counter_of(const std::string& id) const;
 
- private:
+private:
   Vector2 interaction_point() const;
   void set_parent_can_move(bool on);
   void start_lock(double seconds);

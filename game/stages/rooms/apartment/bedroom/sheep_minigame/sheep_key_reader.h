@@ -29,7 +29,7 @@ struct SheepKey {
 };
 
 class SheepKeyReader {
- public:
+public:
   // The answers this event completes, oldest first: at most the key that waited for its text
   // and the event's own.
   std::vector<SheepKey> feed(const InputEvent& event);
@@ -37,7 +37,7 @@ class SheepKeyReader {
   std::optional<SheepKey> flush();
   bool is_waiting() const { return _pending.has_value(); }
 
- private:
+private:
   struct Pending {
     int keycode = 0;
     // Its text is dropped: a keypad digit (already answered) or a repeat.

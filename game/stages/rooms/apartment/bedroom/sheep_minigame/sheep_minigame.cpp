@@ -339,20 +339,10 @@ bool SheepMinigame::is_any_animation_playing() const {
   return false;
 }
 
-AnimatedSprite2D* SheepMinigame::sheep() const {
-  return get_node_as<AnimatedSprite2D>(SHEEP);
-}
-Label* SheepMinigame::number_label() const {
-  return get_node_as<Label>(NUMBER_LABEL);
-}
-Label* SheepMinigame::input_label() const {
-  return get_node_as<Label>(INPUT_LABEL);
-}
-AnimationPlayer* SheepMinigame::player(const char* path) const {
-  return get_node_as<AnimationPlayer>(path);
-}
-Button* SheepMinigame::debug_button() const {
-  return get_node_as<Button>(DEBUG_BUTTON);
-}
+AnimatedSprite2D* SheepMinigame::sheep() const { return get_node_as<AnimatedSprite2D>(SHEEP); }
+Label* SheepMinigame::number_label() const { return get_node_as<Label>(NUMBER_LABEL); }
+Label* SheepMinigame::input_label() const { return get_node_as<Label>(INPUT_LABEL); }
+AnimationPlayer* SheepMinigame::player(const char* path) const { return get_node_as<AnimationPlayer>(path); }
+Button* SheepMinigame::debug_button() const { return get_node_as<Button>(DEBUG_BUTTON); }
 
 }  // namespace zad::game::sheep_minigame

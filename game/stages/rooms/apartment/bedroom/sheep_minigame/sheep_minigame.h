@@ -32,7 +32,7 @@ class Label;
 namespace zad::game::sheep_minigame {
 
 class SheepMinigame : public Registered<SheepMinigame, Room> {
- public:
+public:
   static constexpr const char* TYPE_NAME = "sheep_minigame";
   static void bind(ClassBuilder<SheepMinigame>& b);
 
@@ -74,7 +74,7 @@ class SheepMinigame : public Registered<SheepMinigame, Room> {
   // Whether the night's series reached its hand-over.
   bool is_finished() const { return _finished; }
 
- private:
+private:
   void run_step();
   void new_sheep(const std::string& number);
   void big_sheep(const std::string& number);

@@ -10,12 +10,8 @@ SeriesStep sheep(std::string number, Pose pose = Pose::Keep, std::string heckle 
 SeriesStep big_sheep(std::string number, std::string heckle) {
   return {StepKind::BigSheep, std::move(number), Pose::Keep, std::move(heckle)};
 }
-SeriesStep change_room(std::string room) {
-  return {StepKind::ChangeRoom, std::move(room), Pose::Keep, ""};
-}
-SeriesStep start_timeline(std::string name) {
-  return {StepKind::StartTimeline, std::move(name), Pose::Keep, ""};
-}
+SeriesStep change_room(std::string room) { return {StepKind::ChangeRoom, std::move(room), Pose::Keep, ""}; }
+SeriesStep start_timeline(std::string name) { return {StepKind::StartTimeline, std::move(name), Pose::Keep, ""}; }
 
 }  // namespace
 
@@ -79,9 +75,7 @@ const std::vector<SeriesStep>& series_of_night(int night) {
   }
 }
 
-bool has_series(int night) {
-  return !series_of_night(night).empty();
-}
+bool has_series(int night) { return !series_of_night(night).empty(); }
 
 bool is_heckle(const std::string& timeline) {
   if (timeline.empty()) return false;
@@ -93,8 +87,6 @@ bool is_heckle(const std::string& timeline) {
   return false;
 }
 
-std::string completion_id(int night) {
-  return "zad_sheeps_night_" + std::to_string(night);
-}
+std::string completion_id(int night) { return "zad_sheeps_night_" + std::to_string(night); }
 
 }  // namespace zad::game::sheep_minigame

@@ -43,7 +43,8 @@ TEST_F(MirrorTest, BeforeTheCloseUpItIsAnOrdinaryObjectByNightTooAfterwardsTheMi
       {"no default timeline", false, false, false, false, "zad_bathroom_nothing", "none", false},
       {"night six after the close-up", true, true, true, false, "zad_bathroom_mirror",
        "zad_interaction_condition_night6_mirror", false},
-      {"after the close-up", true, false, false, false, "zad_bathroom_mirror", "close_up_sink_mirror_balckscreen", false},
+      {"after the close-up", true, false, false, false, "zad_bathroom_mirror", "close_up_sink_mirror_balckscreen",
+       false},
       {"after the close-up, no default", true, false, false, true, "", "close_up_sink_mirror_balckscreen", false},
   };
   for (const Case& c : cases) {

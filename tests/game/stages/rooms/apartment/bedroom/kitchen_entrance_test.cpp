@@ -18,10 +18,11 @@ class KitchenEntranceTest : public testing::RoomInteractionTestTree {
 protected:
   KitchenEntranceTest() {
     events().room.change_room.connect([this](const std::string& room) { rooms.push_back(room); });
-    entrance = make_area<KitchenEntrance>("kitchen_entrance", EDGE, {160, 1080}, false, nullptr, [](KitchenEntrance& d) {
-      d._side = DoorSide::Right;
-      d._room_id = "apartment/kitchen/kitchen";
-    });
+    entrance =
+        make_area<KitchenEntrance>("kitchen_entrance", EDGE, {160, 1080}, false, nullptr, [](KitchenEntrance& d) {
+          d._side = DoorSide::Right;
+          d._room_id = "apartment/kitchen/kitchen";
+        });
   }
   bool usable() {
     hover(EDGE);

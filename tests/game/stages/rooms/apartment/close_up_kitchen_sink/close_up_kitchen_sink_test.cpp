@@ -13,7 +13,7 @@ namespace {
 using kitchen::CloseUpKitchenSink;
 
 class CloseUpKitchenSinkTest : public testing::StoryTestTree {
- protected:
+protected:
   static constexpr const char* VARIABLES = R"({
     "current_room_name": "", "current_route": "zad", "current_music": "", "current_music_mute": false,
     "ZADRoute": {"day": 1, "is_night": false, "SceneState": {"close_up_kitchen_sink_dirty_dishes": false}}

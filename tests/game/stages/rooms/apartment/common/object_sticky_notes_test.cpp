@@ -9,7 +9,7 @@ namespace zad::game {
 namespace {
 
 class ObjectStickyNotesTest : public testing::PropsTestTree {
- protected:
+protected:
   ObjectStickyNotesTest() {
     for (const char* colour : {"red", "yellow", "green", "blue"}) {
       write_image(ObjectStickyNotes::IMAGE_FOLDER + std::string("sticky_note_") + colour + ".png");

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* SOUND = "sounds/unpacking.wav";
 
 class UnpackingTest : public testing::PropsTestTree {
- protected:
+protected:
   struct Group {
     Node2D* room = nullptr;
     std::vector<Sprite2D*> boxes;

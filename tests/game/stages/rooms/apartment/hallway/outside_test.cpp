@@ -115,7 +115,8 @@ TEST_F(OutsideTest, TheDayTwoExitGoesToTheTitleOnceItsTimelineHasEnded) {
   EXPECT_EQ(current_timeline(), "hallway_day2_go_outside");
   EXPECT_FALSE(meta().day2_interruption);
   Lines changed;
-  runner->variables().variable_changed.connect([&](const Value& v) { changed.push_back(v.as_dict().get("variable").as_text()); });
+  runner->variables().variable_changed.connect(
+      [&](const Value& v) { changed.push_back(v.as_dict().get("variable").as_text()); });
 
   end_timeline();
   EXPECT_EQ(runner->get_variable("current_room_name"), Value(Outside::OUTSIDE_ROOM));

@@ -11,7 +11,7 @@ namespace {
 using kitchen::Kitchen;
 
 class KitchenTest : public testing::StoryTestTree {
- protected:
+protected:
   static constexpr const char* VARIABLES = R"({
     "current_room_name": "", "current_route": "zad", "current_music": "", "current_music_mute": false,
     "quest_state": "",

@@ -16,7 +16,8 @@ protected:
   ZadBoxTest() {
     for (const char* image : {ZadBox::CLOSED_IMAGE, ZadBox::WITH_ZAD_IMAGE, ZadBox::EMPTY_IMAGE}) write_image(image);
     // The story opens the box in its day-one timeline.
-    add_story_timeline("zad_box", "set ZADRoute.SceneState.kitchen_day1_zad_box_opened = true\nSomething is in there.\n");
+    add_story_timeline("zad_box",
+                       "set ZADRoute.SceneState.kitchen_day1_zad_box_opened = true\nSomething is in there.\n");
     add_story_timeline("zad_box_empty", "Empty.\n");
     add_story_timeline("zad_kitchen_zad_box", "Not used.\n");
   }
@@ -37,8 +38,10 @@ TEST_F(ZadBoxTest, TheImageFollowsTheDayAndWhetherTheBoxWasOpened) {
     const char* image;
   };
   // Once opened the box is empty, as the text says: its tenant has ducked out.
-  const Case cases[] = {{1, false, ZadBox::CLOSED_IMAGE}, {1, true, ZadBox::EMPTY_IMAGE},
-                        {2, false, ZadBox::EMPTY_IMAGE}, {6, true, ZadBox::EMPTY_IMAGE}};
+  const Case cases[] = {{1, false, ZadBox::CLOSED_IMAGE},
+                        {1, true, ZadBox::EMPTY_IMAGE},
+                        {2, false, ZadBox::EMPTY_IMAGE},
+                        {6, true, ZadBox::EMPTY_IMAGE}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
     set_variable("ZADRoute.day", Value(c.day));

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* TICK = "sounds/clock_tick.wav";
 
 class LivingRoomPropsTest : public testing::PropsTestTree {
- protected:
+protected:
   LivingRoomPropsTest() { write_sound(TICK, 1.0, true); }
   ClockTicking* add_clock() {
     auto clock = std::make_unique<ClockTicking>();
@@ -32,7 +32,8 @@ TEST_F(LivingRoomPropsTest, TheLampLightIsDarkUntilItsSignal) {
 }
 
 TEST_F(LivingRoomPropsTest, TheLampStaysAsTheStorySwitchedItOnTheNextVisit) {
-  runner->variables().set_default_tree(*Value::parse(R"({"ZADRoute": {"SceneState": {"living_room_lamp_on": false}}})"));
+  runner->variables().set_default_tree(
+      *Value::parse(R"({"ZADRoute": {"SceneState": {"living_room_lamp_on": false}}})"));
   auto* lamp = add<LampLight>("LampLight");
   runner->text_signal.emit(Value("activate_living_room_lamp"));
   EXPECT_EQ(runner->get_variable(LampLight::LAMP_ON), Value(true));

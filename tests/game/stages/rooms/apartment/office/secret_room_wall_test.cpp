@@ -31,7 +31,8 @@ protected:
     add_story_timeline("break_it", "signal break_wall\nCrack.\n");
     add_story_timeline("unbreak_it", "signal unbreak_wall\nAs you were.\n");
     events().specific.toggle_zad_standing_visibility.connect([this](bool shown) { standing.push_back(shown); });
-    events().specific.toggle_zad_looking_at_wallcrack_visibility.connect([this](bool shown) { staring.push_back(shown); });
+    events().specific.toggle_zad_looking_at_wallcrack_visibility.connect(
+        [this](bool shown) { staring.push_back(shown); });
   }
   SecretRoomWall* make_wall() {
     wall = make_area<SecretRoomWall>("secret_room_wall", AT, {420, 710}, true, nullptr, [](SecretRoomWall& w) {
@@ -47,7 +48,8 @@ protected:
   }
   bool wall_sound_playing() {
     auto* player = sounds().player();
-    return player->is_playing() && player->stream() && player->stream()->resource_path() == SecretRoomWall::DEFAULT_WALL_BREAK_SOUND;
+    return player->is_playing() && player->stream() &&
+           player->stream()->resource_path() == SecretRoomWall::DEFAULT_WALL_BREAK_SOUND;
   }
 
   SecretRoomWall* wall = nullptr;
@@ -139,10 +141,9 @@ TEST_F(SecretRoomWallTest, OnNightSixTheCreatureBreaksItWhenItsTimelineEndsAndSt
 
 TEST_F(SecretRoomWallTest, OnNightSixABreakTimelineThatCannotStartLeavesNoBreakForALaterTimeline) {
   // The content's timeline is unreadable: the runner refuses it and says so.
-  runner->timelines().add(Timeline::from_file("zad_break_secret_room_wall_with_zad",
-                                              "story/zad_break_secret_room_wall_with_zad.timeline",
-                                              "zad_break_secret_room_wall_with_zad.timeline",
-                                              [] { return std::optional<std::string>(); }));
+  runner->timelines().add(
+      Timeline::from_file("zad_break_secret_room_wall_with_zad", "story/zad_break_secret_room_wall_with_zad.timeline",
+                          "zad_break_secret_room_wall_with_zad.timeline", [] { return std::optional<std::string>(); }));
   set_variable(LOOKED, Value(true));
   set_time(6, true);
   make_wall();

@@ -28,7 +28,7 @@ constexpr const char* SCENE = R"({
 })";
 
 class InfoTextboxTest : public testing::GameTestTree {
- protected:
+protected:
   InfoTextboxTest() { write_content("info.json", SCENE); }
 
   InfoTextbox* add_box(const char* path = "info.json") {

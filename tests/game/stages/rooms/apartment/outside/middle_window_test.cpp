@@ -73,7 +73,9 @@ protected:
     frames(1);
   }
   Camera2D* window_camera() const { return window->window_camera(); }
-  Vector2 view_center() { return Viewport::of(tree).viewport_to_canvas({Viewport::WIDTH / 2.0, Viewport::HEIGHT / 2.0}); }
+  Vector2 view_center() {
+    return Viewport::of(tree).viewport_to_canvas({Viewport::WIDTH / 2.0, Viewport::HEIGHT / 2.0});
+  }
 
   DefaultCamera2D* default_camera = nullptr;
   Node* room = nullptr;

@@ -15,7 +15,7 @@ using outside::OutsideRoom;
 constexpr double RETURN_WAIT = 2.0;
 
 class OutsideRoomTest : public testing::StoryTestTree {
- protected:
+protected:
   OutsideRoomTest() {
     start_services();
     frames(1);

@@ -61,7 +61,7 @@ const Lines NIGHT6_OBJECT_CONDITIONS = {"night6_window",
 
 // The story's own variable tree, with every condition switched on as in the middle of night six.
 class Night6EndSetupTest : public testing::RoomInteractionTestTree {
- protected:
+protected:
   Night6EndSetupTest() {
     std::ifstream in(testing::repo_path("content/story/variables.json"));
     std::stringstream text;

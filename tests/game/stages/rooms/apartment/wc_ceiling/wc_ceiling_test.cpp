@@ -14,7 +14,7 @@ namespace {
 using wc_ceiling::WcCeiling;
 
 class WcCeilingTest : public testing::StoryTestTree {
- protected:
+protected:
   WcCeilingTest() {
     const auto bytes = testing::make_wav(30.0);
     write_content("music/day.wav", std::string(bytes.begin(), bytes.end()));

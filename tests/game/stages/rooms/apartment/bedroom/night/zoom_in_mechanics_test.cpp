@@ -16,7 +16,7 @@ namespace zad::game::night {
 namespace {
 
 class ZoomInMechanicsTest : public testing::GameTestTree {
- protected:
+protected:
   ZoomInMechanicsTest() {
     start_services();
     for (const char* w : ZOOM_WARNINGS) add_timeline(w, std::string(w) + " speaks.\n");

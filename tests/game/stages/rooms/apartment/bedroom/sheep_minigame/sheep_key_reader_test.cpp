@@ -16,24 +16,12 @@ struct Event {
   enum class Type { Down, Up, Repeat, Text, Click, EndOfPhase } type;
   std::string what;
 };
-Event down(std::string key) {
-  return {Event::Type::Down, std::move(key)};
-}
-Event up(std::string key) {
-  return {Event::Type::Up, std::move(key)};
-}
-Event repeat(std::string key) {
-  return {Event::Type::Repeat, std::move(key)};
-}
-Event text(std::string t) {
-  return {Event::Type::Text, std::move(t)};
-}
-Event click() {
-  return {Event::Type::Click, ""};
-}
-Event end_of_phase() {
-  return {Event::Type::EndOfPhase, ""};
-}
+Event down(std::string key) { return {Event::Type::Down, std::move(key)}; }
+Event up(std::string key) { return {Event::Type::Up, std::move(key)}; }
+Event repeat(std::string key) { return {Event::Type::Repeat, std::move(key)}; }
+Event text(std::string t) { return {Event::Type::Text, std::move(t)}; }
+Event click() { return {Event::Type::Click, ""}; }
+Event end_of_phase() { return {Event::Type::EndOfPhase, ""}; }
 
 std::string describe(const std::vector<SheepKey>& keys) {
   std::string out;

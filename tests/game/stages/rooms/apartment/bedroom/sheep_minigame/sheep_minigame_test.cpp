@@ -60,7 +60,7 @@ constexpr const char* SCENE = R"({
 })";
 
 class SheepMinigameTest : public testing::StoryTestTree {
- protected:
+protected:
   SheepMinigameTest() {
     runner->variables().set_default_tree(*Value::parse(R"({
       "current_room_name": "", "current_route": "zad", "current_music": "", "current_music_mute": false,
