@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "all_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/core/core_types.h"
 #include "engine/core/scene_tree.h"
@@ -49,18 +50,7 @@ struct DialogueScene {
   DialogueRunner* runner = nullptr;
 
   explicit DialogueScene(bool history_open) {
-    static const bool registered = [] {
-      register_core_types();
-      register_render_types();
-      register_resource_types();
-      register_text_types();
-      register_ui_types();
-      register_audio_types();
-      register_narrative_types();
-      game::register_game_types();
-      return true;
-    }();
-    (void)registered;
+    bench::register_all_types_once();
     fs.mount((std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string());
     loader.make_current();
     Node* root = tree.root();

@@ -4,6 +4,7 @@
 // story picture behind its list. Reads the built content (build/content).
 #include <benchmark/benchmark.h>
 
+#include "all_types.h"
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_server.h"
 #include "engine/audio/audio_types.h"
@@ -42,21 +43,7 @@ struct Screen {
   CanvasLayer* layer = nullptr;
 
   Screen() {
-    static const bool registered = [] {
-      register_core_types();
-      register_render_types();
-      register_resource_types();
-      register_picking_types();
-      register_camera_types();
-      register_animation_types();
-      register_text_types();
-      register_ui_types();
-      register_audio_types();
-      register_narrative_types();
-      game::register_game_types();
-      return true;
-    }();
-    (void)registered;
+    bench::register_all_types_once();
     fs.mount(ZAD_BUILT_CONTENT);
     loader.make_current();
     loader.reload_identifiers();

@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "all_types.h"
 #include "engine/audio/audio_server.h"
 #include "engine/audio/audio_types.h"
 #include "engine/core/core_types.h"
@@ -56,18 +57,7 @@ std::shared_ptr<Timeline> bench_lines(int count) {
 class SaveBenchGame {
 public:
   SaveBenchGame() : tree(std::make_unique<FixedStepClock>(1.0 / 60.0)) {
-    static const bool registered = [] {
-      register_core_types();
-      register_render_types();
-      register_resource_types();
-      register_text_types();
-      register_ui_types();
-      register_audio_types();
-      register_narrative_types();
-      game::register_game_types();
-      return true;
-    }();
-    (void)registered;
+    bench::register_all_types_once();
     data = std::filesystem::temp_directory_path() / ("zad-save-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(data);
     DataDir::set_override(data.string());

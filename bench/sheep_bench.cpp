@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "all_types.h"
 #include "engine/animation/animation_player.h"
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_server.h"
@@ -52,21 +53,7 @@ struct SheepScene {
   SheepMinigame* game = nullptr;
 
   SheepScene() {
-    static const bool registered = [] {
-      register_core_types();
-      register_render_types();
-      register_resource_types();
-      register_picking_types();
-      register_camera_types();
-      register_animation_types();
-      register_text_types();
-      register_ui_types();
-      register_audio_types();
-      register_narrative_types();
-      game::register_game_types();
-      return true;
-    }();
-    (void)registered;
+    bench::register_all_types_once();
     fs.mount(ZAD_BUILT_CONTENT);
     loader.make_current();
     Node* root = tree.root();
