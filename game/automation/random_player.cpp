@@ -28,6 +28,13 @@ namespace {
 constexpr float VIEW_WIDTH = 1920.0f;
 constexpr float VIEW_HEIGHT = 1080.0f;
 constexpr double TURN_SECONDS = 0.2;
+// Under AddressSanitizer freed blocks wait in a quarantine and every block carries red zones, so
+// resident memory grows for reasons of its own there (leaks are that build's own check at exit).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double MEMORY_SCALE = 4.0;
+#else
+constexpr double MEMORY_SCALE = 1.0;
+#endif
 constexpr double DEFAULT_GROWTH_MB = 256.0;
 
 // Buttons that end the run, leave the program or the game's data as no soak should.
@@ -182,7 +189,7 @@ namespace {
 struct SoakRun {
   RandomPlayer player;
   double duration = 0.0;
-  double max_growth_mb = DEFAULT_GROWTH_MB;
+  double max_growth_mb = DEFAULT_GROWTH_MB * MEMORY_SCALE;
   size_t first_log_line = 0;
   double next_turn = 0.0;
   double baseline_mb = -1.0;
@@ -238,7 +245,7 @@ void register_soak_commands(AutomationDriver& driver) {
       if (!words.eof() && !(words >> growth)) return CommandResult::fail("random-play: MAX_GROWTH_MB must be a number");
       SoakRun run{RandomPlayer(seed)};
       run.duration = seconds;
-      run.max_growth_mb = growth;
+      run.max_growth_mb = growth * MEMORY_SCALE;
       run.first_log_line = c.driver.log_line_count();
       c.state = std::make_shared<SoakRun>(std::move(run));
     }
