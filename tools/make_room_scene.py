@@ -161,18 +161,18 @@ def build_scene(folder, layout, plan):
         root_props["_overwrite_entry_timeline_conditions"] = plan["entry_conditions"]
     root_props.update(plan.get("root_properties", {}))
 
-    object_specs = plan.get("objects", {})
-    door_specs = plan.get("doors", {})
-    for key in list(object_specs) + list(door_specs):
+    object_plans = plan.get("objects", {})
+    door_plans = plan.get("doors", {})
+    for key in list(object_plans) + list(door_plans):
         known = {o["id"] for o in layout.get("objects", [])} | {d["id"] for d in layout.get("doors", [])}
         if key not in known:
             sys.exit(f"{folder}: room_plan.json names '{key}', which layout.json does not have")
 
     children = list(plan.get("back_children", []))
     children.append(sprite("Background", folder, layout["background"], 0, 0))
-    objects = [object_node(folder, room_id, o, object_specs.get(o["id"], {}))
+    objects = [object_node(folder, room_id, o, object_plans.get(o["id"], {}))
                for o in layout.get("objects", [])]
-    doors = [door_node(folder, d, door_specs.get(d["id"], {})) for d in layout.get("doors", [])]
+    doors = [door_node(folder, d, door_plans.get(d["id"], {})) for d in layout.get("doors", [])]
     # Drawn in file order: doors that are sprites of the wall go behind the furniture.
     if plan.get("doors_first"):
         children += doors + objects
@@ -195,12 +195,12 @@ def build_background_scene(folder, layout, plan):
     uid = plan.get("unlock_background_uid")
     if not uid:
         return None
-    object_specs = plan.get("objects", {})
+    object_plans = plan.get("objects", {})
     children = [sprite("Background", folder, layout["background"], 0, 0)]
     for o in layout.get("objects", []):
-        spec = object_specs.get(o["id"], {})
-        name = spec.get("name", o["id"])
-        children.append(sprite(name, folder, spec.get("sprite_image", o["image"]), o["x"], o["y"]))
+        entry = object_plans.get(o["id"], {})
+        name = entry.get("name", o["id"])
+        children.append(sprite(name, folder, entry.get("sprite_image", o["image"]), o["x"], o["y"]))
     for d in layout.get("doors", []):
         if d["kind"] != "hover" and d.get("image"):
             children.append(sprite(d["id"], folder, d["image"], d["x"], d["y"]))
@@ -273,15 +273,15 @@ def write_timeline(path, header, lines, known, written):
 
 def timelines_for(folder, layout, plan, known, written):
     room_id = plan["room_id"]
-    object_specs = plan.get("objects", {})
+    object_plans = plan.get("objects", {})
     for item in layout.get("objects", []):
-        ospec = object_specs.get(item["id"], {})
-        name, _, _, timeline = object_defaults(room_id, item, ospec)
+        object_plan = object_plans.get(item["id"], {})
+        name, _, _, timeline = object_defaults(room_id, item, object_plan)
         if timeline is None:
             continue
         write_timeline(os.path.join(ROOM_TIMELINES, folder, timeline + ".timeline"),
                        f"Clicking the {name.replace('_', ' ')} by day ({folder}).",
-                       ospec.get("lines", []), known, written)
+                       object_plan.get("lines", []), known, written)
     entry = plan.get("entry_day1")
     if entry:
         write_timeline(os.path.join(DAY1_TIMELINES, f"zad_day1_{room_id}.timeline"),

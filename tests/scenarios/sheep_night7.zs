@@ -78,8 +78,13 @@ expect-log ^Iteration 11$ 2
 wait 1.5
 expect-property SheepMinigame is_big true
 expect-property SheepMinigame target_number "7777777"
+set ZADRoute.relationship 5
 type 7777777
 expect-log ^Iteration 12$ 3
 expect-log ^Sheep counted: zad_sheeps_night_7$ 1
 expect-timeline zad_ending_router 1
 expect-property SheepMinigame wrong_on_big 0
+# The router picks the ending by the relationship (5, set before the last sheep: the good one)
+# and the ending screen follows.
+advance-all
+expect-log ^Ending unlocked: zad_good$ 20
