@@ -34,19 +34,13 @@
 #include "game/game_types.h"
 #include "game/stages/rooms/apartment/bedroom/night/from_bed_interactive.h"
 #include "narrative/narrative_types.h"
+#include "night_filter.h"
 
 namespace {
 
 using namespace zad;
 using game::night::FromBedInteractive;
 using game::zad_entity::ZADAtBed;
-
-std::shared_ptr<Texture> grain(int w, int h) {
-  std::vector<uint32_t> px(static_cast<size_t>(w) * h);
-  for (size_t i = 0; i < px.size(); ++i)
-    px[i] = Texture::pack({0.75, 0.8, 1, 0.05 + 0.1 * ((i * 2654435761u) % 7) / 7.0});
-  return std::make_shared<Texture>(w, h, std::move(px));
-}
 
 struct NightScene {
   ContentFS fs;
@@ -80,15 +74,7 @@ struct NightScene {
     if (zad) zad->show();
     if (Node* eyes = view->find_child("EyesStanding", true)) eyes->show();
 
-    auto* layer = root->make_child<CanvasLayer>("RoomFilter");
-    layer->layer = 1;
-    auto* filter = layer->make_child<ColorRect>("ApartmentFilter");
-    filter->set_size({1920, 1080});
-    filter->set_color({0.03, 0.05, 0.2, 0.38});
-    auto* noise = filter->make_child<TextureRect>("NightStatic");
-    noise->set_texture(grain(960, 540));
-    noise->set_size({1920, 1080});
-    noise->stretch_mode = StretchMode::Tile;
+    bench::add_night_filter(root)->layer = 1;
     auto* effects = root->make_child<CanvasLayer>("ScreenEffects");
     effects->layer = 2;
     auto* rect = effects->make_child<ColorRect>("Rect");

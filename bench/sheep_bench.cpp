@@ -30,19 +30,13 @@
 #include "game/game_types.h"
 #include "game/stages/rooms/apartment/bedroom/sheep_minigame/sheep_minigame.h"
 #include "narrative/narrative_types.h"
+#include "night_filter.h"
 
 namespace {
 
 using namespace zad;
 using game::sheep_minigame::SheepKey;
 using game::sheep_minigame::SheepMinigame;
-
-std::shared_ptr<Texture> grain(int w, int h) {
-  std::vector<uint32_t> px(static_cast<size_t>(w) * h);
-  for (size_t i = 0; i < px.size(); ++i)
-    px[i] = Texture::pack({0.75, 0.8, 1, 0.05 + 0.1 * ((i * 2654435761u) % 7) / 7.0});
-  return std::make_shared<Texture>(w, h, std::move(px));
-}
 
 struct SheepScene {
   ContentFS fs;
@@ -65,14 +59,7 @@ struct SheepScene {
     if (!game) return;
     (void)node.release();
     root->add_child(std::unique_ptr<Node>(game));
-    auto* layer = root->make_child<CanvasLayer>("RoomFilter");
-    auto* filter = layer->make_child<ColorRect>("ApartmentFilter");
-    filter->set_size({1920, 1080});
-    filter->set_color({0.03, 0.05, 0.2, 0.38});
-    auto* noise = filter->make_child<TextureRect>("NightStatic");
-    noise->set_texture(grain(960, 540));
-    noise->set_size({1920, 1080});
-    noise->stretch_mode = StretchMode::Tile;
+    bench::add_night_filter(root);
   }
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) tree.step();

@@ -188,25 +188,7 @@ Vector2 LineEdit::_get_minimum_size() const {
   return m;
 }
 
-bool LineEdit::handle_shortcut(const InputEventKey& key) {
-  if (!key.is_command_or_control() || key.alt) return false;
-  switch (key.keycode) {
-    case SDLK_a:
-      select_all();
-      return true;
-    case SDLK_c:
-      copy_selection();
-      return true;
-    case SDLK_x:
-      cut_selection();
-      return true;
-    case SDLK_v:
-      paste();
-      return true;
-    default:
-      return false;
-  }
-}
+bool LineEdit::handle_shortcut(const InputEventKey& key) { return text_editing::apply_clipboard_shortcut(*this, key); }
 
 void LineEdit::_gui_input(InputEvent& event) {
   if (auto* b = event.as<InputEventMouseButton>()) {

@@ -223,25 +223,7 @@ TextEdit::Spot TextEdit::spot_at(Vector2 point) const {
   return {l, char_count(get_line(l))};
 }
 
-bool TextEdit::handle_shortcut(const InputEventKey& key) {
-  if (!key.is_command_or_control() || key.alt) return false;
-  switch (key.keycode) {
-    case SDLK_a:
-      select_all();
-      return true;
-    case SDLK_c:
-      copy_selection();
-      return true;
-    case SDLK_x:
-      cut_selection();
-      return true;
-    case SDLK_v:
-      paste();
-      return true;
-    default:
-      return false;
-  }
-}
+bool TextEdit::handle_shortcut(const InputEventKey& key) { return text_editing::apply_clipboard_shortcut(*this, key); }
 
 void TextEdit::_gui_input(InputEvent& event) {
   if (auto* b = event.as<InputEventMouseButton>()) {
