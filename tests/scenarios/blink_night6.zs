@@ -107,6 +107,14 @@ expect-timeline zad_night6_skip 1
 expect ZADRoute.SceneState.night6_can_skip_night false
 advance-all
 expect-timeline none 2
+# The skipped night ends as the tour would: the morning of day seven in the bedroom.
+expect ZADRoute.day 7
+expect ZADRoute.is_night false
+expect quest_state "zad_close_bedroom_window"
+expect-log ^Started loading room apartment/bedroom/bedroom$ 5
+expect-log ^Fading to Clear$ 5
+advance-all
+expect-timeline none 2
 
 # The story's blink plays even when the player may not blink, and goes dark.
 set ZADRoute.can_blink false
